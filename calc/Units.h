@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Internal units of every calculation: flow m³/s, friction loss mmAq/m, velocity m/s,
+// pipe dimensions mm. A displayed value is the internal value × the unit's factor.
+enum class TQuantity { Flow, Loss, Velocity, Size, Temperature };
+
+// The indices a style stores for each quantity.
+enum class TFlowUnit { M3PerHour, M3PerMin, M3PerSec, LPerMin, LPerSec, Ft3PerMin, Ft3PerSec, UsGalPerMin, UsGalPerSec, UkGalPerMin, UkGalPerSec };
+enum class TLossUnit { PaPerM, MmAqPerM, MAqPerM, FtAqPerFt, FtAqPer100Ft, PsiPer100Ft, KPaPerM };
+enum class TVelocityUnit { MPerSec, FtPerSec };
+enum class TSizeUnit { Mm, Inch };
+enum class TTempUnit { Celsius, Fahrenheit };
+
+// Number of indices of a quantity's table (11, 7, 2, 2, 2).
+int UnitCount(TQuantity quantity);
+bool IsUnitIndex(TQuantity quantity, int index);
+
+// An index outside the quantity's table gives the factor 0 and an empty label, so no
+// table is read past; styles carrying such an index are refused where they are applied.
+// Temperature units have labels only: their factor is 0.
+double UnitFactor(TQuantity quantity, int index);
+std::string UnitLabel(TQuantity quantity, int index);
+
+// "[" + label + "]", as captions show units.
+std::string BracketedUnit(TQuantity quantity, int index);
+
+// Inch designation of a millimetre nominal size ("20" → "¾"), letter case ignored; empty
+// when the label is not one of the 36 known sizes.
+std::string InchSizeLabel(std::string_view mmLabel);
+
+// Label a size shows: the catalogue label when sizes are in mm or the material is the
+// stainless "SUS-TPD" (its designations are mm throughout), otherwise the inch label.
+std::string SizeDisplayLabel(const std::string& catalogueLabel, std::string_view materialCode, int sizeUnit);
+
+// String number of the notation tag beside sizes: 511 "[Su]", 512 "[B]" or 510 "[A]".
+int SizeTagString(std::string_view materialCode, int sizeUnit);
+
+// Sizes drawn in a marking colour because they are uncommon: 90, 175, 225 and their inch labels.
+bool IsMarkedSize(std::string_view displayLabel);

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+// Exit statuses every command keeps: scripts rely on them.
+enum TExitStatus { kExitOk = 0, kExitFiles = 1, kExitUsage = 2, kExitNoSize = 3 };
+
+// Each command registers itself as a subcommand; its callback throws CLI::RuntimeError
+// with the exit status when it fails.
+void AddLossesCommand(CLI::App& app);
+void AddSizeCommands(CLI::App& app);    // size, flowlist
+void AddEvalCommand(CLI::App& app);
+void AddStylesCommand(CLI::App& app);
+
+// Folder of the running executable: the data files lie beside it.
+std::string ProgramFolder();
+
+// Left-pads (or right-pads) text to a width counted in characters, not bytes.
+std::string PadLeft(const std::string& text, size_t width);
+std::string PadRight(const std::string& text, size_t width);

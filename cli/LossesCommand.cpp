@@ -1,0 +1,125 @@
+// quillaby-cli losses: velocity and friction loss of one flow in every size of a material.
+#include "calc/Hydraulics.h"
+#include "calc/NumberFormat.h"
+#include "calc/SizeTable.h"
+#include "calc/Units.h"
+#include "cli/CliReporter.h"
+#include "cli/Commands.h"
+#include "data/Catalogue.h"
+#include "data/TextFile.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct TLossesOptions {
+    std::string material;
+    std::string flow;
+    int flowUnit = 3;
+    int lossUnit = 1;
+    int velocityUnit = 0;
+    int sizeUnit = 0;
+    int method = 1;
+    double coefficient = 100;
+    double roughness = 0.15;
+    int temperature = 2;
+    std::string catalogue;
+    bool json = false;
+};
+
+void RunLosses(const TLossesOptions& o)
+{
+    double flow = 0;
+    if (!ParseNumber(o.flow, flow) || !(flow > 0))
+        throw CLI::ValidationError("--flow", "must be a number greater than 0");
+
+    TCliReporter reporter;
+    TPipeCatalogue catalogue;
+    const std::string path = o.catalogue.empty() ? JoinPath(ProgramFolder(), "Quillaby.dat") : o.catalogue;
+    LoadCatalogueFile(path, catalogue, reporter);
+    if (catalogue.empty()) {
+        std::cerr << "The pipe catalogue " << path << " cannot be read or holds no material.\n";
+        throw CLI::RuntimeError(kExitFiles);
+    }
+    const size_t m = FindMaterial(catalogue, o.material);
+    if (m == catalogue.size()) {
+        std::cerr << "The catalogue " << path << " has no material \"" << o.material << "\".\n";
+        throw CLI::RuntimeError(kExitFiles);
+    }
+
+    const double flowFactor = UnitFactor(TQuantity::Flow, o.flowUnit);
+    const double lossFactor = UnitFactor(TQuantity::Loss, o.lossUnit);
+    const double velocityFactor = UnitFactor(TQuantity::Velocity, o.velocityUnit);
+    const double sizeFactor = UnitFactor(TQuantity::Size, o.sizeUnit);
+    const double Q = flow / flowFactor;  // m³/s
+    const TCalcParameters parameters{o.method, o.coefficient, o.roughness, o.temperature, o.sizeUnit};
+
+    const TPipeMaterial& material = catalogue[m];
+    nlohmann::json sizes = nlohmann::json::array();
+    if (!o.json) {
+        std::cout << material.Code << "  " << o.flow << " " << UnitLabel(TQuantity::Flow, o.flowUnit) << "\n"
+                  << PadRight("size", 6) << PadLeft("O.D.", 9) << PadLeft("I.D.", 9) << PadLeft("W.T.", 8)
+                  << PadLeft("velocity", 11) << PadLeft("loss", 11) << "\n"
+                  << PadRight("", 6) << PadLeft(BracketedUnit(TQuantity::Size, o.sizeUnit), 9)
+                  << PadLeft(BracketedUnit(TQuantity::Size, o.sizeUnit), 9)
+                  << PadLeft(BracketedUnit(TQuantity::Size, o.sizeUnit), 8)
+                  << PadLeft(BracketedUnit(TQuantity::Velocity, o.velocityUnit), 11)
+                  << PadLeft(BracketedUnit(TQuantity::Loss, o.lossUnit), 11) << "\n";
+    }
+    for (size_t i = 0; i < material.SizeCount(); ++i) {
+        const TSizeRow row = MakeSizeRow(material.SizeLabels[i], material.OuterDiameters[i], material.WallThicknesses[i]);
+        double od = 0, id = 0, wt = 0;
+        ParseNumber(row.outer, od);
+        ParseNumber(row.inner, id);
+        ParseNumber(row.wall, wt);
+        const double D = row.innerMetres;
+        const double velocity = Q / kPi / (D * D * 0.25);
+        const double loss = FrictionLoss(D, Q, parameters);
+        const std::string label = SizeDisplayLabel(row.label, material.Code, o.sizeUnit);
+        const std::string outside = FormatSignificant(od * sizeFactor, 4, true, true);
+        const std::string inside = FormatSignificant(id * sizeFactor, 4, true, true);
+        const std::string wall = FormatSignificant(wt * sizeFactor, 3, true, true);
+        const std::string v = FormatSignificant(velocity * velocityFactor, 4, true, true);
+        const std::string l = FormatSignificant(loss * lossFactor, 4, true, true);
+        if (o.json) {
+            sizes.push_back({{"label", label}, {"outside", outside}, {"inside", inside}, {"wall", wall},
+                             {"velocity", v}, {"loss", l}, {"inside_m", D}});
+        } else {
+            std::cout << PadRight(label, 6) << PadLeft(outside, 9) << PadLeft(inside, 9) << PadLeft(wall, 8)
+                      << PadLeft(v, 11) << PadLeft(l, 11) << "\n";
+        }
+    }
+    if (o.json) std::cout << nlohmann::json{{"material", material.Code}, {"sizes", sizes}}.dump(2) << "\n";
+}
+
+} // namespace
+
+void AddLossesCommand(CLI::App& app)
+{
+    auto options = std::make_shared<TLossesOptions>();
+    CLI::App* sub = app.add_subcommand("losses", "Velocity and friction loss of a flow in every size of a material");
+    sub->add_option("--material", options->material, "Material code of the catalogue, e.g. SGP")->required();
+    sub->add_option("--flow", options->flow, "Design flow in the flow unit")->required();
+    sub->add_option("--flow-unit", options->flowUnit, "0 m³/h, 1 m³/min, 2 m³/sec, 3 L/min, 4 L/s, 5 ft³/min, "
+                                                      "6 ft³/sec, 7 USgal/min, 8 USgal/s, 9 UKgal/m, 10 UKgal/s")
+        ->check(CLI::Range(0, 10));
+    sub->add_option("--loss-unit", options->lossUnit,
+                    "0 Pa/m, 1 mmAq/m, 2 mAq/m, 3 ftAq/ft, 4 ftAq/100ft, 5 psi/100ft, 6 kPa/m")
+        ->check(CLI::Range(0, 6));
+    sub->add_option("--velocity-unit", options->velocityUnit, "0 m/s, 1 ft/s")->check(CLI::Range(0, 1));
+    sub->add_option("--size-unit", options->sizeUnit, "0 mm, 1 in")->check(CLI::Range(0, 1));
+    sub->add_option("--method", options->method, "0 Darcy-Weisbach, 1 Hazen-Williams, 2 Weston below 0.06 m")
+        ->check(CLI::Range(0, 2));
+    sub->add_option("--coefficient", options->coefficient, "Hazen-Williams C")->check(CLI::PositiveNumber);
+    sub->add_option("--roughness", options->roughness, "Absolute roughness in the size unit")
+        ->check(CLI::PositiveNumber);
+    sub->add_option("--temperature", options->temperature, "Water temperature index 0..10 (0, 10, … 100 °C)")
+        ->check(CLI::Range(0, 10));
+    sub->add_option("--catalogue", options->catalogue, "Catalogue file (default: Quillaby.dat beside the program)");
+    sub->add_flag("--json", options->json, "Print JSON");
+    sub->callback([options] { RunLosses(*options); });
+}

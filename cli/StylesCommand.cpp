@@ -1,0 +1,6 @@
+#include "cli/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+// Placeholder until the command is written.
+void AddStylesCommand(CLI::App&) {}

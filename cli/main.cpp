@@ -1,0 +1,62 @@
+// quillaby-cli: the calculation core from the command line, for scripts and checks.
+#include "cli/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <climits>
+#include <unistd.h>
+
+std::string ProgramFolder()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return ".";
+    std::string path(buffer, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+namespace {
+
+size_t CharacterCount(const std::string& text)
+{
+    size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+} // namespace
+
+std::string PadLeft(const std::string& text, size_t width)
+{
+    const size_t n = CharacterCount(text);
+    return n >= width ? text : std::string(width - n, ' ') + text;
+}
+
+std::string PadRight(const std::string& text, size_t width)
+{
+    const size_t n = CharacterCount(text);
+    return n >= width ? text : text + std::string(width - n, ' ');
+}
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Quillaby: water-supply pipe sizing from the command line", "quillaby-cli"};
+    app.require_subcommand(1);
+    AddLossesCommand(app);
+    AddSizeCommands(app);
+    AddEvalCommand(app);
+    AddStylesCommand(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);
+    } catch (const CLI::RuntimeError& e) {
+        return e.get_exit_code();
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kExitUsage;
+    }
+    return kExitOk;
+}

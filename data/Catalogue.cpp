@@ -1,0 +1,119 @@
+#include "data/Catalogue.h"
+
+#include "calc/NumberFormat.h"
+#include "data/Reporter.h"
+#include "data/StyleStore.h"
+#include "data/TextFile.h"
+
+namespace {
+
+bool IsBlankOrControl(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 1 && code <= 32;
+}
+
+} // namespace
+
+void SplitFields(std::string_view line, std::vector<std::string>& fields)
+{
+    const size_t n = line.size();
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < n && IsBlankOrControl(line[i])) ++i;
+    };
+    skipBlanks();
+    while (i < n) {
+        std::string field;
+        if (line[i] == '"') {
+            ++i;
+            while (i < n) {
+                if (line[i] == '"') {
+                    if (i + 1 < n && line[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;  // the closing quote
+                    break;
+                }
+                field += line[i++];
+            }
+        } else {
+            const size_t start = i;
+            while (i < n && line[i] != ',' && !IsBlankOrControl(line[i])) ++i;
+            field.assign(line.substr(start, i - start));
+        }
+        fields.push_back(std::move(field));
+        skipBlanks();
+        if (i < n && line[i] == ',') {
+            if (i == n - 1) fields.emplace_back();
+            ++i;
+            skipBlanks();
+        }
+    }
+}
+
+bool ReadTokens(const std::string& path, std::vector<std::string>& fields, TTokenSource source, TReporter& reporter)
+{
+    if (source == TTokenSource::Registry) return ReadRegistryTokens(fields);
+
+    if (CheckTextFile(path) <= 0) return false;
+    std::vector<std::string> lines;
+    if (!LoadTextLines(path, lines)) {
+        reporter.Error(reporter.Text(525) + path + reporter.Text(526));
+        return false;
+    }
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == ';') continue;
+        SplitFields(line, fields);
+    }
+    return !fields.empty();
+}
+
+bool LoadCatalogue(const std::string& programFolder, TPipeCatalogue& catalogue, TReporter& reporter)
+{
+    return LoadCatalogueFile(JoinPath(programFolder, reporter.Text(93)), catalogue, reporter);
+}
+
+bool LoadCatalogueFile(const std::string& path, TPipeCatalogue& catalogue, TReporter& reporter)
+{
+    std::vector<std::string> t;
+    if (!ReadTokens(path, t, TTokenSource::File, reporter)) return false;
+
+    const size_t count = t.size();
+    size_t p = 0;
+    while (p < count) {
+        if (count - p < 6) break;  // a material needs its five values and a count
+        int n = 0;
+        if (!ParseInteger(t[p + 5], n)) break;
+        TPipeMaterial material;
+        material.Code = t[p];
+        material.NameJa = t[p + 1];
+        material.NameEn = t[p + 2];
+        material.HwCoefficient = t[p + 3];
+        material.Roughness = t[p + 4];
+        p += 6;
+        if (n > 0) {
+            const size_t sizes = static_cast<size_t>(n);
+            if ((count - p) / 3 < sizes) break;  // the lists run past the end of the file
+            auto take = [&](std::vector<std::string>& list) {
+                list.assign(t.begin() + static_cast<std::ptrdiff_t>(p),
+                            t.begin() + static_cast<std::ptrdiff_t>(p + sizes));
+                p += sizes;
+            };
+            take(material.SizeLabels);
+            take(material.OuterDiameters);
+            take(material.WallThicknesses);
+        }
+        catalogue.push_back(std::move(material));
+    }
+    return true;
+}
+
+size_t FindMaterial(const TPipeCatalogue& catalogue, std::string_view code)
+{
+    for (size_t i = 0; i < catalogue.size(); ++i)
+        if (catalogue[i].Code == code) return i;
+    return catalogue.size();
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TReporter;
+
+// One pipe material. Every value is held as text exactly as read; numbers are parsed
+// where they are used. Size i is entry i of the three lists.
+struct TPipeMaterial {
+    std::string Code;           // catalogue key that styles store, compared exactly
+    std::string NameJa;         // shown with Japanese texts
+    std::string NameEn;         // shown in every other language
+    std::string HwCoefficient;  // default Hazen-Williams C
+    std::string Roughness;      // default absolute roughness, mm
+    std::vector<std::string> SizeLabels;       // nominal sizes, mm designations
+    std::vector<std::string> OuterDiameters;   // mm
+    std::vector<std::string> WallThicknesses;  // mm
+
+    size_t SizeCount() const { return SizeLabels.size(); }
+};
+
+// Materials in file order; several may share a code, lookups find the first.
+using TPipeCatalogue = std::vector<TPipeMaterial>;
+
+enum class TTokenSource { File, Registry };
+
+// Appends the fields of a text file (comma text, ";" comment lines) or of the registry copy
+// of the styles to `fields`; true when `fields` holds at least one field afterwards. A
+// missing file, or one holding bytes 0..8, gives false silently; a file that passes that
+// check but cannot be loaded is reported.
+bool ReadTokens(const std::string& path, std::vector<std::string>& fields, TTokenSource source, TReporter& reporter);
+
+// Splits one line into fields: "," separates, double quotes enclose text (a doubled quote
+// stands for one), blanks and control characters around fields are dropped, an unquoted
+// field ends at a blank, a trailing comma gives a final empty field.
+void SplitFields(std::string_view line, std::vector<std::string>& fields);
+
+// Fills the catalogue from programFolder/Quillaby.dat. Reading stops silently at the first
+// incomplete material or unreadable count; what was complete stays. False when the file
+// gave no fields.
+bool LoadCatalogue(const std::string& programFolder, TPipeCatalogue& catalogue, TReporter& reporter);
+bool LoadCatalogueFile(const std::string& path, TPipeCatalogue& catalogue, TReporter& reporter);
+
+// Position of the first material whose code equals `code` exactly (case-sensitive), or the
+// number of materials when there is none.
+size_t FindMaterial(const TPipeCatalogue& catalogue, std::string_view code);

@@ -1,0 +1,5 @@
+#include "data/Reporter.h"
+
+#include "data/StringTable.h"
+
+std::string TReporter::Text(int number) const { return EnglishText(number); }

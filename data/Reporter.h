@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// How the core reaches the user without knowing about windows: the desktop program shows
+// a message box, the command-line tool prints to stderr, tests record the texts.
+class TReporter {
+public:
+    virtual ~TReporter() = default;
+    // A message with the caption "Quillaby - Error" and an OK button.
+    virtual void Error(const std::string& text) = 0;
+    // String `number` of the active string table; the program's own English by default.
+    virtual std::string Text(int number) const;
+};
+
+// Collects messages instead of showing them.
+class TRecordingReporter : public TReporter {
+public:
+    void Error(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
+};

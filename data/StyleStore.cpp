@@ -1,0 +1,7 @@
+#include "data/StyleStore.h"
+
+bool ReadRegistryTokens(std::vector<std::string>& fields)
+{
+    // The registry copy arrives with the settings store; until then it holds nothing.
+    return !fields.empty();
+}

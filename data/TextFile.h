@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// 1 when the file opens and holds no byte 0..8 (tab, line feed and carriage return are
+// fine), −1 when it holds such a byte (UTF-16 files do), 0 for an empty path or a file
+// that cannot be opened.
+int CheckTextFile(const std::string& path);
+
+// Loads a text file as UTF-8 lines split at CR LF, LF or CR. A UTF-8 byte-order mark is
+// dropped; without one, valid UTF-8 is taken as UTF-8 and anything else as Windows-1252
+// (the 8-bit code page such files were written in). False when the file cannot be read.
+bool LoadTextLines(const std::string& path, std::vector<std::string>& lines);
+
+// Writes the lines as UTF-8 with a byte-order mark, each ended by CR LF, replacing the
+// file whole or not at all: a temporary file beside it is written, flushed and renamed
+// over the old one. On failure the old file is untouched and `error` says why.
+bool WriteTextFileAtomic(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
+
+// Folder + "/" + name.
+std::string JoinPath(const std::string& folder, const std::string& name);
