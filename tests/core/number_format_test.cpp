@@ -1,0 +1,110 @@
+#include "calc/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct TFormatCase {
+    double value;
+    int digits;
+    bool compact;
+    bool pad;
+    const char* expected;
+};
+
+class FormatSignificantTest : public testing::TestWithParam<TFormatCase> {};
+
+TEST_P(FormatSignificantTest, GivesTheDisplayText)
+{
+    const TFormatCase& c = GetParam();
+    EXPECT_EQ(FormatSignificant(c.value, c.digits, c.compact, c.pad), c.expected)
+        << c.value << " digits " << c.digits << " compact " << c.compact << " pad " << c.pad;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedResultsAndEdges, FormatSignificantTest,
+    testing::Values(
+        // worked results
+        TFormatCase{1.2, 3, false, true, "1.20"}, TFormatCase{12, 3, false, true, "12.0"},
+        TFormatCase{120, 3, false, true, "120"}, TFormatCase{0.123456, 3, false, true, "0.123"},
+        TFormatCase{99.99, 3, true, true, "100"}, TFormatCase{1234.5, 4, true, true, "1,235"},
+        TFormatCase{1234567, 3, true, false, "1.23E+06"}, TFormatCase{0.001, 3, true, false, "1.00E-03"},
+        TFormatCase{0.0012, 3, true, true, "0.0012"}, TFormatCase{-1.5, 3, true, true, "-1.50"},
+        TFormatCase{2.5, 3, false, false, "2.5"},
+        // zero ignores the flags
+        TFormatCase{0, 3, true, true, "0.00"}, TFormatCase{0, 4, false, false, "0.000"},
+        TFormatCase{0, 1, false, false, "0."},
+        // rounding across a power of ten keeps the digit count
+        TFormatCase{9.9996, 4, false, true, "10.00"}, TFormatCase{9.9996, 4, false, false, "10"},
+        // the compact switch points
+        TFormatCase{1000, 4, true, true, "1,000"}, TFormatCase{999.94, 4, true, true, "999.9"},
+        TFormatCase{1000000, 3, true, true, "1.00E+06"}, TFormatCase{999999, 6, true, false, "999,999"},
+        TFormatCase{0.0010001, 3, true, false, "1.00E-03"}, TFormatCase{0.00101, 3, true, true, "0.00101"},
+        // padding counts characters, so leading zeros count
+        TFormatCase{0.05, 3, false, true, "0.05"}, TFormatCase{5, 3, false, true, "5.00"},
+        // half up on the magnitude, sign added afterwards
+        TFormatCase{2.25, 2, false, false, "2.3"}, TFormatCase{-2.25, 2, false, false, "-2.3"},
+        // general form switches to exponent notation below 0.00001 and from 10^15
+        TFormatCase{0.0000123, 3, false, false, "0.0000123"}, TFormatCase{0.00000123, 3, false, false, "1.23E-6"},
+        TFormatCase{0.0000123, 3, true, false, "1.23E-05"},
+        TFormatCase{2e15, 2, false, false, "2E15"}, TFormatCase{1e22, 3, true, false, "1.00E+22"},
+        TFormatCase{1234567.891, 10, false, false, "1234567.891"}));
+
+TEST(FormatSignificantTest, NonFiniteValuesNeverReadBackAsNumbers)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double v : {inf, -inf, nan}) {
+        const std::string text = FormatSignificant(v, 4, true, true);
+        double parsed = 0;
+        EXPECT_FALSE(ParseNumber(text, parsed)) << text;
+        EXPECT_FALSE(ParseNumber(GeneralNumberText(v), parsed));
+    }
+}
+
+TEST(GeneralNumberTextTest, ShortestTextOfFifteenDigits)
+{
+    EXPECT_EQ(GeneralNumberText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(GeneralNumberText(60), "60");
+    EXPECT_EQ(GeneralNumberText(-0.5), "-0.5");
+    EXPECT_EQ(GeneralNumberText(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(GeneralNumberText(123456789012345678.0), "1.23456789012346E17");
+    EXPECT_EQ(GeneralNumberText(0.00001), "0.00001");
+    EXPECT_EQ(GeneralNumberText(0), "0");
+}
+
+TEST(ParseNumberTest, AcceptsDecimalTextOnly)
+{
+    struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"60", true, 60},     {" 2.5 ", true, 2.5}, {"-1.5e3", true, -1500}, {"+.5", true, 0.5},
+        {"5.", true, 5},      {"1e400", true, std::numeric_limits<double>::infinity()},
+        {"", false, 0},       {"1,5", false, 0},    {"3x", false, 0},        {"inf", false, 0},
+        {"nan", false, 0},    {"0x10", false, 0},   {"1e", false, 0},        {".", false, 0},
+        {"- 1", false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = -7;
+        EXPECT_EQ(ParseNumber(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+    int n = 0;
+    EXPECT_TRUE(ParseInteger(" 12 ", n));
+    EXPECT_EQ(n, 12);
+    EXPECT_TRUE(ParseInteger("-3", n));
+    EXPECT_EQ(n, -3);
+    EXPECT_FALSE(ParseInteger("3x", n));
+    EXPECT_FALSE(ParseInteger("2.0", n));
+    EXPECT_FALSE(ParseInteger("99999999999", n));
+    EXPECT_FALSE(ParseInteger("++1", n));
+}
+
+} // namespace

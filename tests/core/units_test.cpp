@@ -1,0 +1,55 @@
+#include "calc/Units.h"
+
+#include <gtest/gtest.h>
+
+TEST(UnitsTest, TablesHoldEveryIndexAndNothingBeyond)
+{
+    struct {
+        TQuantity quantity;
+        int count;
+        const char* first;
+        const char* last;
+    } tables[] = {
+        {TQuantity::Flow, 11, "m³/h", "UKgal/s"}, {TQuantity::Loss, 7, "Pa/m", "kPa/m"},
+        {TQuantity::Velocity, 2, "m/s", "ft/s"},  {TQuantity::Size, 2, "mm", "in"},
+        {TQuantity::Temperature, 2, "°C", "°F"},
+    };
+    for (const auto& t : tables) {
+        EXPECT_EQ(UnitCount(t.quantity), t.count);
+        EXPECT_EQ(UnitLabel(t.quantity, 0), t.first);
+        EXPECT_EQ(UnitLabel(t.quantity, t.count - 1), t.last);
+        // Out of range: no label, no factor, no read past the table.
+        EXPECT_EQ(UnitLabel(t.quantity, t.count), "");
+        EXPECT_EQ(UnitLabel(t.quantity, -1), "");
+        EXPECT_EQ(UnitFactor(t.quantity, t.count), 0.0);
+        EXPECT_EQ(UnitFactor(t.quantity, -1), 0.0);
+    }
+    EXPECT_EQ(UnitFactor(TQuantity::Flow, 3), 60000);
+    EXPECT_EQ(UnitFactor(TQuantity::Flow, 9), 13198.155);
+    EXPECT_EQ(UnitFactor(TQuantity::Loss, 5), 0.0433526);
+    EXPECT_EQ(UnitFactor(TQuantity::Size, 1), 0.03937);
+    EXPECT_EQ(BracketedUnit(TQuantity::Loss, 1), "[mmAq/m]");
+}
+
+TEST(UnitsTest, InchLabels)
+{
+    struct {
+        const char* mm;
+        const char* inch;
+    } cases[] = {{"8", "¼"},   {"10", "⅜"},   {"(19)", "⅝"}, {"15", "½"}, {"16", "½"},  {"75", "3"},
+                 {"80", "3"},  {"90", "3½"},  {"900", "36"}, {"18", ""},  {"", ""},     {"20 ", ""}};
+    for (const auto& c : cases) EXPECT_EQ(InchSizeLabel(c.mm), c.inch) << c.mm;
+}
+
+TEST(UnitsTest, DisplayLabelAndTagFollowTheSameRule)
+{
+    EXPECT_EQ(SizeDisplayLabel("20", "SGP", 0), "20");
+    EXPECT_EQ(SizeDisplayLabel("20", "SGP", 1), "¾");
+    EXPECT_EQ(SizeDisplayLabel("20", "SUS-TPD", 1), "20");
+    EXPECT_EQ(SizeTagString("SGP", 0), 510);
+    EXPECT_EQ(SizeTagString("SGP", 1), 512);
+    EXPECT_EQ(SizeTagString("SUS-TPD", 1), 511);
+    EXPECT_EQ(SizeTagString("sus-tpd", 1), 512);  // the code is compared exactly
+    for (const char* marked : {"90", "175", "225", "3½", "7", "9"}) EXPECT_TRUE(IsMarkedSize(marked));
+    EXPECT_FALSE(IsMarkedSize("100"));
+}
