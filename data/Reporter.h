@@ -11,6 +11,14 @@ public:
     virtual void Error(const std::string& text) = 0;
     // String `number` of the active string table; the program's own English by default.
     virtual std::string Text(int number) const;
+
+    // The program's own texts, for code that has no reporter at hand; it shows nothing.
+    class Default;
+};
+
+class TReporter::Default : public TReporter {
+public:
+    void Error(const std::string&) override {}
 };
 
 // Collects messages instead of showing them.

@@ -1,7 +1,73 @@
 #include "data/StyleStore.h"
 
+#include "data/Reporter.h"
+#include "data/TextFile.h"
+#include "platform/Registry.h"
+
+std::string SettingsKey(const TReporter& reporter) { return "Software" + reporter.Text(96); }
+
+std::string StylesKey(const TReporter& reporter) { return SettingsKey(reporter) + "\\CFG"; }
+
 bool ReadRegistryTokens(std::vector<std::string>& fields)
 {
-    // The registry copy arrives with the settings store; until then it holds nothing.
+    TRegistry registry;
+    TReporter::Default defaultTexts;
+    if (!registry.OpenKey(StylesKey(defaultTexts), true)) return false;
+    for (int k = 0;; ++k) {
+        std::string line;
+        if (!registry.ReadString(std::to_string(k), line)) return false;
+        if (line.empty()) break;
+        SplitFields(line, fields);
+    }
+    registry.CloseKey();
     return !fields.empty();
+}
+
+bool WriteStyleLines(const std::string& path, const std::vector<std::string>& lines, TStyleDestination destination,
+                     std::string& configFolder, TReporter& reporter)
+{
+    if (destination == TStyleDestination::Registry) {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const std::string& line : lines) {
+            if (line.empty() || line[0] == ';') continue;
+            rows.emplace_back(std::to_string(rows.size()), line);
+        }
+        TRegistry registry;
+        return registry.ReplaceKey(StylesKey(reporter), rows);
+    }
+
+    const size_t slash = path.rfind('/');
+    configFolder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    if (WriteTextFileAtomic(path, lines)) return true;
+    reporter.Error(reporter.Text(527) + path + reporter.Text(528));
+    return false;
+}
+
+bool LoadStylesAtStart(const std::string& programFolder, int langIndex, const TPipeCatalogue& catalogue,
+                       const TCalcParameters& current, TStyleList& styles, int& styleIndex, TReporter& reporter)
+{
+    styles.clear();
+    std::vector<std::string> fields;
+    if (!ReadTokens({}, fields, TTokenSource::Registry, reporter) &&
+        !ReadTokens(JoinPath(programFolder, reporter.Text(94)), fields, TTokenSource::File, reporter)) {
+        const char* defaults = langIndex == 1 ? "Quillaby_default_jp.cfg" : "Quillaby_default_en.cfg";
+        ReadTokens(JoinPath(programFolder, defaults), fields, TTokenSource::File, reporter);
+    }
+    if (fields.empty()) {
+        reporter.Error(reporter.Text(503));
+        reporter.Error(reporter.Text(575));
+        return false;
+    }
+    switch (ParseStyles(fields, catalogue, current, styles)) {
+    case TParseOutcome::Complete: break;
+    case TParseOutcome::BadStyleNumber:
+        reporter.Error(reporter.Text(513) + "\n" + reporter.Text(502));
+        reporter.Error(reporter.Text(575));
+        return false;
+    case TParseOutcome::Broken:
+        reporter.Error(reporter.Text(575));
+        return false;
+    }
+    if (styleIndex < 0 || styleIndex >= static_cast<int>(styles.size())) styleIndex = 0;
+    return true;
 }

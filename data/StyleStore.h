@@ -1,7 +1,39 @@
 #pragma once
+#include "calc/Hydraulics.h"
+#include "data/Catalogue.h"
+#include "data/SelectionStyle.h"
+
 #include <string>
 #include <vector>
 
-// Appends the fields of the registry copy of the styles (values "0", "1", … of the CFG
-// key, read until the first empty one); true when `fields` is not empty afterwards.
+class TReporter;
+
+// Registry key of the settings ("Software" + "\Norvane\Quillaby") and of the styles' copy.
+std::string SettingsKey(const TReporter& reporter);
+std::string StylesKey(const TReporter& reporter);
+
+// Appends the fields of the registry copy of the styles: the string values "0", "1", … of
+// the CFG key, read up to the first empty or missing one. The key is created when missing.
+// Any registry failure (a value that is not a string) ends the reading with false; fields
+// appended before it stay. True when `fields` is not empty afterwards.
 bool ReadRegistryTokens(std::vector<std::string>& fields);
+
+enum class TStyleDestination { File, Registry };
+
+// Stores style lines as BuildStyleLines makes them.
+//  - Registry: the record lines (empty and ";" lines skipped) become the values "0", "1", …
+//    of the CFG key, which is replaced in one transaction: a failure leaves the old rows.
+//  - File: `configFolder` becomes the file's folder (with a trailing "/"), then the lines
+//    are written as UTF-8 with a byte-order mark and CR LF, whole or not at all; a failure
+//    is reported as "The file [path] can't be saved." and leaves the old file intact.
+// `path` is not used for the registry. Registry failures are never reported.
+bool WriteStyleLines(const std::string& path, const std::vector<std::string>& lines, TStyleDestination destination,
+                     std::string& configFolder, TReporter& reporter);
+
+// Fills `styles` at start from the registry copy, else programFolder/Quillaby.cfg, else the
+// default file of the language (Japanese for langIndex 1, English otherwise), and corrects
+// styleIndex to 0 when it does not denote a loaded style. False when the program must end
+// (exit status 0): no style could be had, or the styles read are broken; the messages have
+// been given to the reporter by then.
+bool LoadStylesAtStart(const std::string& programFolder, int langIndex, const TPipeCatalogue& catalogue,
+                       const TCalcParameters& current, TStyleList& styles, int& styleIndex, TReporter& reporter);
