@@ -1,13 +1,10 @@
 #include "data/TextFile.h"
 
-#include <cerrno>
+#include "platform/AtomicFile.h"
+
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -73,20 +70,6 @@ std::string Windows1252ToUtf8(const std::string& s)
     return out;
 }
 
-bool WriteAll(int fd, const std::string& data)
-{
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 int CheckTextFile(const std::string& path)
@@ -146,21 +129,7 @@ bool WriteTextFileAtomic(const std::string& path, const std::vector<std::string>
         data += line;
         data += "\r\n";
     }
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (error) *error = std::strerror(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        if (error) *error = std::strerror(errno ? errno : savedErrno);
-        ::unlink(temp.c_str());
-    }
-    return ok;
+    return WriteFileAtomically(path, data, error);
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name)

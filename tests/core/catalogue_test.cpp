@@ -189,7 +189,8 @@ TEST(TextFileTest, AtomicWriteReplacesWholeOrNotAtAll)
     EXPECT_EQ(bytes, "\xEF\xBB\xBF" "a\r\nb\r\n");
 
     std::string error;
-    EXPECT_FALSE(WriteTextFileAtomic((folder / "no-such-folder" / "x.cfg").string(), {"a"}, &error));
+    // A "folder" that is a file cannot hold anything.
+    EXPECT_FALSE(WriteTextFileAtomic((folder / "styles.cfg" / "x.cfg").string(), {"a"}, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(fs::directory_iterator(folder)->path().filename(), "styles.cfg");  // no temporary left behind
     fs::remove_all(folder);

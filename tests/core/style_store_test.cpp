@@ -162,9 +162,9 @@ TEST_F(StyleStoreTest, SavingToAFile)
     EXPECT_EQ(fields[1], "x");
 
     // A folder that cannot be written: the message, and the folder is still offered next.
-    const std::string bad = (folder / "missing" / "export.cfg").string();
+    const std::string bad = (folder / "Quillaby.dat" / "export.cfg").string();  // its "folder" is a file
     EXPECT_FALSE(WriteStyleLines(bad, {"a"}, TStyleDestination::File, configFolder, reporter));
-    EXPECT_EQ(configFolder, (folder / "missing").string() + "/");
+    EXPECT_EQ(configFolder, (folder / "Quillaby.dat").string() + "/");
     EXPECT_EQ(reporter.messages, Names{"The file [" + bad + "] can't be saved."});
 }
 
