@@ -1,0 +1,71 @@
+#include "CliRunner.h"
+#include "platform/Registry.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(CliStylesTest, AFreshUserGetsTheDefaultStylesOfTheLanguage)
+{
+    const fs::path home = fs::path(testing::TempDir()) / "cli-styles-fresh";
+    fs::remove_all(home);
+    const std::string env = "XDG_CONFIG_HOME=" + home.string();
+
+    TCliRun run = RunCli("styles --json", env + " LANG=C LC_ALL= LC_MESSAGES=");
+    ASSERT_EQ(run.status, 0);
+    nlohmann::json j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["selected"], 0);
+    ASSERT_GE(j["styles"].size(), 6u);
+    EXPECT_EQ(j["styles"][0]["name"], "SGP general - HW 2.0 m/s, 80 mmAq/m");
+    EXPECT_EQ(j["styles"][0]["summary"], "SGP-HW-AH_-80.0[mmAq/m]-2.00[m/s]");
+
+    run = RunCli("styles --json", env + " LANG=ja_JP.UTF-8 LC_ALL= LC_MESSAGES=");
+    ASSERT_EQ(run.status, 0);
+    j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["styles"][0]["name"].get<std::string>().rfind("SGP 一般", 0), 0u);
+    fs::remove_all(home);
+}
+
+TEST(CliStylesTest, SavedStylesAndSelectionComeFromTheSettings)
+{
+    const fs::path home = fs::path(testing::TempDir()) / "cli-styles-saved";
+    fs::remove_all(home);
+    const std::string env = "XDG_CONFIG_HOME=" + home.string() + " LANG=C";
+    {
+        TRegistry registry((home / "Norvane" / "Quillaby" / "registry.reg").string());
+        ASSERT_TRUE(registry.ReplaceKey("Software\\Norvane\\Quillaby\\CFG",
+                                        {{"0", "1,\"First\",\"SGP\",1,100,0.15,2,1,80,300,1,2.0,0,0.6,3,1,0,0,0,0"},
+                                         {"1", "2,\"Second\",\"VP\",1,130,0.0015,2,2,80,300,1,2.0,0,0.6,3,1,0,0,0,0"}}));
+        ASSERT_TRUE(registry.OpenKey("Software\\Norvane\\Quillaby", true));
+        ASSERT_TRUE(registry.WriteBool("BTNDN", true));
+        ASSERT_TRUE(registry.WriteInteger("STYNUM", 1));
+    }
+    TCliRun run = RunCli("styles --json", env);
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["selected"], 1);
+    ASSERT_EQ(j["styles"].size(), 2u);
+    EXPECT_EQ(j["styles"][1]["name"], "Second");
+    EXPECT_EQ(j["styles"][1]["summary"], "VP(PVC-U)-HW-BH_-RV.");
+    fs::remove_all(home);
+}
+
+TEST(CliStylesTest, NoStyleAnywhereIsAFailure)
+{
+    // A registry copy whose first record number is 0 is broken: the program would end.
+    const fs::path home = fs::path(testing::TempDir()) / "cli-styles-broken";
+    fs::remove_all(home);
+    {
+        TRegistry registry((home / "Norvane" / "Quillaby" / "registry.reg").string());
+        ASSERT_TRUE(registry.ReplaceKey("Software\\Norvane\\Quillaby\\CFG", {{"0", "0,\"x\""}}));
+    }
+    EXPECT_EQ(RunCli("styles", "XDG_CONFIG_HOME=" + home.string()).status, 1);
+    fs::remove_all(home);
+}
+
+} // namespace
