@@ -1,0 +1,8 @@
+#pragma once
+
+// Design flow (L/min) of a count of water-supply fixture units on the load curve for
+// flushometer valves (true) or for flush tanks (false). The curves are piecewise cubics;
+// each piece holds its lower end and not its upper one (so 5, 75, 290 and 1050 belong to
+// the upper piece), except that 15000 belongs to the lower piece and 50000 still converts.
+// A count of 0 or less, above 50000, or not a number gives −1.
+double FixtureUnitsToFlow(double fu, bool flushValves);

@@ -1,0 +1,103 @@
+#include "data/StyleApply.h"
+
+#include "calc/NumberFormat.h"
+#include "calc/Units.h"
+
+namespace {
+
+bool ReadReal(const std::string& text, double& target)
+{
+    double value = 0;
+    if (!ParseNumber(text, value)) return false;
+    target = value;
+    return true;
+}
+
+bool ReadInteger(const std::string& text, int& target)
+{
+    int value = 0;
+    if (!ParseInteger(text, value)) return false;
+    target = value;
+    return true;
+}
+
+bool ReadIndex(const std::string& text, int first, int last, int& target)
+{
+    int value = 0;
+    if (!ParseInteger(text, value) || value < first || value > last) return false;
+    target = value;
+    return true;
+}
+
+bool ReadUnit(const std::string& text, TQuantity quantity, int& target)
+{
+    return ReadIndex(text, 0, UnitCount(quantity) - 1, target);
+}
+
+// Reads the style's numbers in their fixed order; stops at the first that does not read.
+bool ReadParameters(const TSelectionStyle& s, TSizingState& state)
+{
+    return ReadReal(s.Coefficient, state.calc.coefficient) && ReadReal(s.WallRoughness, state.calc.roughness) &&
+           ReadIndex(s.TempIndex, 0, 10, state.calc.tempIndex) &&
+           ReadInteger(s.SelectType, state.selectType) &&
+           ReadReal(s.LossLow, state.lossLow) && ReadReal(s.LossHigh, state.lossHigh) &&
+           ReadReal(s.VelocityHigh, state.velocityHigh) && ReadReal(s.VelocityLow, state.velocityLow) &&
+           ReadUnit(s.FlowUnit, TQuantity::Flow, state.flowUnit) &&
+           ReadUnit(s.LossUnit, TQuantity::Loss, state.lossUnit) &&
+           ReadUnit(s.VelocityUnit, TQuantity::Velocity, state.velocityUnit) &&
+           ReadUnit(s.SizeUnit, TQuantity::Size, state.sizeUnit) &&
+           ReadUnit(s.TempUnit, TQuantity::Temperature, state.tempUnit);
+}
+
+} // namespace
+
+void BuildSizeTable(TSizingState& state, const TPipeCatalogue& catalogue, const std::string& code)
+{
+    state.materialCode = code;
+    state.sizes.clear();
+    const size_t m = FindMaterial(catalogue, code);
+    if (m >= catalogue.size()) return;
+    const TPipeMaterial& material = catalogue[m];
+    const size_t n = material.SizeCount();
+    if (material.OuterDiameters.size() < n || material.WallThicknesses.size() < n) return;
+    state.sizes.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        state.sizes.push_back(MakeSizeRow(material.SizeLabels[i], material.OuterDiameters[i], material.WallThicknesses[i]));
+}
+
+TApplyResult ApplyStyle(TSizingState& state, TStyleList& styles, int index, const TPipeCatalogue& catalogue,
+                        const std::string& flowText)
+{
+    TApplyResult result;
+    result.flowText = flowText;
+    if (index < 0 || static_cast<size_t>(index) >= styles.size()) return result;
+    TSelectionStyle& style = styles[static_cast<size_t>(index)];
+    state.styleIndex = index;
+    state.methodText = style.Method;  // parsed at each use
+
+    const int oldFlowUnit = state.flowUnit;
+    const bool complete = ReadParameters(style, state);
+    state.calc.sizeUnit = state.sizeUnit;  // the roughness is in the style's size unit
+    if (!complete) return result;
+    result.applied = true;
+
+    if (state.flowUnit != oldFlowUnit) {
+        const double converted = state.lastFlow / UnitFactor(TQuantity::Flow, oldFlowUnit) *
+                                 UnitFactor(TQuantity::Flow, state.flowUnit);
+        std::string text = FormatSignificant(converted, 4, false, false);
+        double value = 0;
+        if (!ParseNumber(text, value) || !(value > 0)) text.clear();
+        result.flowTextChanged = true;
+        result.flowText = text;
+    }
+
+    state.useHighVelocity = style.CheckHigh == "1";
+    state.useLowVelocity = style.CheckLow == "1";
+
+    BuildSizeTable(state, catalogue, style.Material);
+    state.ClearResults();
+    RecalculateFlowList(state, style.RecVelocities);
+
+    if (!result.flowText.empty()) result.size = SizeFlow(state, result.flowText);
+    return result;
+}
