@@ -1,6 +1,303 @@
+// quillaby-cli size and flowlist: a selection style applied as the sizing page applies it,
+// then a flow (or a fixture-unit count) sized, or the flow list of the style's material.
+#include "calc/NumberFormat.h"
+#include "calc/Sizing.h"
+#include "calc/Units.h"
+#include "cli/CliReporter.h"
 #include "cli/Commands.h"
+#include "data/Catalogue.h"
+#include "data/SelectionStyle.h"
+#include "data/StyleApply.h"
+#include "data/TextFile.h"
+#include "entry/Evaluator.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
-// Placeholder until the command is written.
-void AddSizeCommands(CLI::App&) {}
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct TSizeOptions {
+    std::string styles;
+    int style = 0;
+    std::string catalogue;
+    std::string flow;
+    std::string fixtureUnits;
+    bool valves = false;
+    bool json = false;
+    bool csv = false;
+};
+
+// What both commands work on: the catalogue, the styles and the state after applying one.
+struct TSession {
+    TPipeCatalogue catalogue;
+    TStyleList styles;
+    TSizingState state;
+    TCliReporter reporter;
+};
+
+[[noreturn]] void Fail(const std::string& message, int status)
+{
+    std::cerr << message << "\n";
+    throw CLI::RuntimeError(status);
+}
+
+// The styles the commands choose from. The desktop program loads them from the registry
+// copy or the files beside it; this reads the file the user names.
+bool LoadCliStyles(const std::string& path, const TPipeCatalogue& catalogue, TStyleList& styles, TReporter& reporter)
+{
+    std::vector<std::string> fields;
+    if (!ReadTokens(path, fields, TTokenSource::File, reporter)) {
+        reporter.Error("The style file " + path + " cannot be read or holds no style.");
+        return false;
+    }
+    switch (ParseStyles(fields, catalogue, TCalcParameters{}, styles)) {
+    case TParseOutcome::Complete: break;
+    case TParseOutcome::BadStyleNumber:
+        reporter.Error(reporter.Text(513) + "\n" + reporter.Text(502));
+        return false;
+    case TParseOutcome::Broken:
+        reporter.Error("The style file " + path + " is broken: a record runs past the end of the file.");
+        return false;
+    }
+    if (styles.empty()) {
+        reporter.Error(reporter.Text(503));
+        return false;
+    }
+    return true;
+}
+
+// Loads everything and applies the chosen style with an empty flow field, as a style change does.
+void Prepare(const TSizeOptions& o, TSession& s)
+{
+    const std::string path = o.catalogue.empty() ? JoinPath(ProgramFolder(), "Quillaby.dat") : o.catalogue;
+    LoadCatalogueFile(path, s.catalogue, s.reporter);
+    if (s.catalogue.empty()) Fail("The pipe catalogue " + path + " cannot be read or holds no material.", kExitFiles);
+    if (!LoadCliStyles(o.styles, s.catalogue, s.styles, s.reporter)) throw CLI::RuntimeError(kExitFiles);
+    if (o.style < 0 || static_cast<size_t>(o.style) >= s.styles.size())
+        Fail("There is no style " + std::to_string(o.style) + "; the file holds " + std::to_string(s.styles.size()) +
+                 " (numbered from 0).",
+             kExitFiles);
+    if (!ApplyStyle(s.state, s.styles, o.style, s.catalogue, "").applied)
+        Fail("Style " + std::to_string(o.style) + " holds a value that is not a number or is out of range.", kExitFiles);
+}
+
+nlohmann::ordered_json StyleJson(const TSession& s)
+{
+    const TSelectionStyle& style = s.styles[static_cast<size_t>(s.state.styleIndex)];
+    return {{"index", s.state.styleIndex}, {"name", style.Name}, {"summary", StyleSummaryText(style, "ENU")}};
+}
+
+std::string SizeTag(const TSession& s)
+{
+    return s.reporter.Text(SizeTagString(s.state.materialCode, s.state.sizeUnit));
+}
+
+nlohmann::ordered_json UnitsJson(const TSession& s)
+{
+    const TSizingState& st = s.state;
+    return {{"flow", UnitLabel(TQuantity::Flow, st.flowUnit)},
+            {"loss", UnitLabel(TQuantity::Loss, st.lossUnit)},
+            {"velocity", UnitLabel(TQuantity::Velocity, st.velocityUnit)},
+            {"size", UnitLabel(TQuantity::Size, st.sizeUnit)},
+            {"tag", SizeTag(s)}};
+}
+
+nlohmann::ordered_json RangeValue(const std::vector<double>& range, size_t i)
+{
+    return i < range.size() ? nlohmann::ordered_json(range[i]) : nlohmann::ordered_json(nullptr);
+}
+
+std::string Dimension(const std::string& mm, double sizeFactor, int digits)
+{
+    double value = 0;
+    return ParseNumber(mm, value) ? FormatSignificant(value * sizeFactor, digits, true, true) : "";
+}
+
+std::string Text(const std::vector<std::string>& texts, size_t i) { return i < texts.size() ? texts[i] : ""; }
+
+void PrintHeading(const TSession& s)
+{
+    const TSelectionStyle& style = s.styles[static_cast<size_t>(s.state.styleIndex)];
+    std::cout << "Style " << s.state.styleIndex << ": " << style.Name << "  " << StyleSummaryText(style, "ENU") << "\n";
+    if (!s.state.rangesComplete) std::cout << "The flow ranges could not be computed for every size.\n";
+}
+
+struct TSizing {
+    std::string flow;          // the flow text that was sized
+    std::string fixtureUnits;  // the fixture-unit field after evaluation
+    TSizeResult size;
+    std::string message;
+};
+
+TSizing RunSizing(const TSizeOptions& o, TSession& s)
+{
+    TSizing r;
+    TExpressionEvaluator evaluator;
+    if (!o.fixtureUnits.empty()) {
+        r.fixtureUnits = o.fixtureUnits;
+        const std::string value = evaluator.Evaluate(o.fixtureUnits);
+        if (value.empty()) return r;
+        r.fixtureUnits = value;  // the general number form, unchanged
+        double fu = 0;
+        if (!ParseNumber(value, fu)) return r;
+        s.state.ClearResults();
+        const TFixtureResult f = FlowFromFixtureUnits(s.state, fu, o.valves);
+        if (f.tooLarge) r.message = s.reporter.Text(501);
+        if (!f.sized) return r;
+        r.flow = f.flowText;
+        r.size = f.size;
+    } else {
+        if (o.flow.empty()) return r;
+        const std::string value = evaluator.Evaluate(o.flow);
+        if (value.empty()) return r;
+        r.flow = o.flow;
+        if (o.flow != value) {
+            double v = 0;
+            ParseNumber(value, v);
+            r.flow = v == 0 ? "0" : FormatSignificant(v, 10, false, false);
+        }
+        r.size = SizeFlow(s.state, r.flow);
+    }
+    if (r.size.outcome == TSizeOutcome::NotFound) r.message = s.reporter.Text(509);
+    return r;
+}
+
+void RunSize(const TSizeOptions& o)
+{
+    TSession s;
+    Prepare(o, s);
+    const TSizing r = RunSizing(o, s);
+    const TSizingState& st = s.state;
+    const double sizeFactor = UnitFactor(TQuantity::Size, st.sizeUnit);
+    const bool chosen = r.size.outcome == TSizeOutcome::Chosen;
+
+    if (o.json) {
+        nlohmann::ordered_json sizes = nlohmann::ordered_json::array();
+        for (size_t i = 0; i < st.sizes.size(); ++i) {
+            const TSizeRow& row = st.sizes[i];
+            sizes.push_back({{"label", SizeDisplayLabel(row.label, st.materialCode, st.sizeUnit)},
+                             {"outside", Dimension(row.outer, sizeFactor, 4)},
+                             {"inside", Dimension(row.inner, sizeFactor, 4)},
+                             {"wall", Dimension(row.wall, sizeFactor, 3)},
+                             {"velocity", Text(st.velocityTexts, i)},
+                             {"loss", Text(st.lossTexts, i)},
+                             {"range_low", RangeValue(st.rangeLow, i)},
+                             {"range_high", RangeValue(st.rangeHigh, i)},
+                             {"fits", SizeFits(st, i)}});
+        }
+        nlohmann::ordered_json out = {{"style", StyleJson(s)}, {"units", UnitsJson(s)}, {"flow", r.flow}};
+        if (!o.fixtureUnits.empty()) out["fixture_units"] = r.fixtureUnits;
+        out["chosen"] = chosen ? nlohmann::ordered_json(r.size.chosen) : nlohmann::ordered_json(nullptr);
+        out["message"] = r.message.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(r.message);
+        out["ranges_complete"] = st.rangesComplete;
+        out["sizes"] = sizes;
+        std::cout << out.dump(2) << "\n";
+    } else {
+        PrintHeading(s);
+        if (!o.fixtureUnits.empty()) std::cout << "Fixture units: " << r.fixtureUnits << (o.valves ? " (flushometer valves)\n" : " (flush tanks)\n");
+        std::cout << "Flow: " << (r.flow.empty() ? "-" : r.flow) << " " << UnitLabel(TQuantity::Flow, st.flowUnit)
+                  << "\n";
+        if (!r.message.empty()) std::cout << r.message << "\n";
+        const std::string size = BracketedUnit(TQuantity::Size, st.sizeUnit);
+        std::cout << "  " << PadRight("size", 6) << PadLeft("O.D.", 9) << PadLeft("I.D.", 9) << PadLeft("W.T.", 8)
+                  << PadLeft("velocity", 11) << PadLeft("loss", 11) << "\n"
+                  << "  " << PadRight(SizeTag(s), 6) << PadLeft(size, 9) << PadLeft(size, 9) << PadLeft(size, 8)
+                  << PadLeft(BracketedUnit(TQuantity::Velocity, st.velocityUnit), 11)
+                  << PadLeft(BracketedUnit(TQuantity::Loss, st.lossUnit), 11) << "\n";
+        for (size_t i = 0; i < st.sizes.size(); ++i) {
+            const TSizeRow& row = st.sizes[i];
+            const char* mark = chosen && static_cast<int>(i) == r.size.chosen ? "> " : (SizeFits(st, i) ? "+ " : "  ");
+            std::cout << mark << PadRight(SizeDisplayLabel(row.label, st.materialCode, st.sizeUnit), 6)
+                      << PadLeft(Dimension(row.outer, sizeFactor, 4), 9) << PadLeft(Dimension(row.inner, sizeFactor, 4), 9)
+                      << PadLeft(Dimension(row.wall, sizeFactor, 3), 8) << PadLeft(Text(st.velocityTexts, i), 11)
+                      << PadLeft(Text(st.lossTexts, i), 11) << "\n";
+        }
+        if (chosen)
+            std::cout << "Chosen size: " << st.flowList[static_cast<size_t>(r.size.chosen)].label << " " << SizeTag(s)
+                      << "\n";
+    }
+    if (!chosen) throw CLI::RuntimeError(kExitNoSize);
+}
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void RunFlowList(const TSizeOptions& o)
+{
+    TSession s;
+    Prepare(o, s);
+    const TSizingState& st = s.state;
+    const std::string flowUnit = BracketedUnit(TQuantity::Flow, st.flowUnit);
+    if (o.json) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (size_t i = 0; i < st.flowList.size(); ++i) {
+            const TFlowListRow& row = st.flowList[i];
+            rows.push_back({{"label", row.label}, {"min", row.min}, {"max", row.max}, {"valve", row.valve},
+                            {"tank", row.tank}, {"range_low", RangeValue(st.rangeLow, i)},
+                            {"range_high", RangeValue(st.rangeHigh, i)}});
+        }
+        std::cout << nlohmann::ordered_json{{"style", StyleJson(s)}, {"units", UnitsJson(s)},
+                                    {"ranges_complete", st.rangesComplete}, {"rows", rows}}
+                         .dump(2)
+                  << "\n";
+    } else if (o.csv) {
+        std::cout << CsvField("size " + SizeTag(s)) << "," << CsvField("min " + flowUnit) << ","
+                  << CsvField("max " + flowUnit) << ",valve,tank\r\n";
+        for (const TFlowListRow& row : st.flowList)
+            std::cout << CsvField(row.label) << "," << CsvField(row.min) << "," << CsvField(row.max) << ","
+                      << CsvField(row.valve) << "," << CsvField(row.tank) << "\r\n";
+    } else {
+        PrintHeading(s);
+        std::cout << PadRight("size", 6) << PadLeft("flow " + flowUnit, 24) << PadLeft("fixture units", 18) << "\n"
+                  << PadRight(SizeTag(s), 6) << PadLeft("(MIN)", 12) << PadLeft("(MAX)", 12) << PadLeft("(valve)", 9)
+                  << PadLeft("(tank)", 9) << "\n";
+        for (const TFlowListRow& row : st.flowList)
+            std::cout << PadRight(row.label, 6) << PadLeft(row.min, 12) << PadLeft(row.max, 12)
+                      << PadLeft(row.valve, 9) << PadLeft(row.tank, 9) << "\n";
+    }
+}
+
+void AddCommonOptions(CLI::App* sub, TSizeOptions& o)
+{
+    sub->add_option("--styles", o.styles, "Style file")->required();
+    sub->add_option("--style", o.style, "Style to apply, numbered from 0 (default 0)");
+    sub->add_option("--catalogue", o.catalogue, "Catalogue file (default: Quillaby.dat beside the program)");
+}
+
+} // namespace
+
+void AddSizeCommands(CLI::App& app)
+{
+    auto size = std::make_shared<TSizeOptions>();
+    CLI::App* sub = app.add_subcommand("size", "Apply a selection style and size a flow or a fixture-unit count");
+    AddCommonOptions(sub, *size);
+    CLI::Option* flow = sub->add_option("--flow", size->flow, "Design flow in the style's flow unit (an expression)");
+    CLI::Option* fu = sub->add_option("--fixture-units", size->fixtureUnits, "Fixture units (an expression)");
+    flow->excludes(fu);
+    sub->add_flag("--valves", size->valves, "Use the flushometer-valve curve (default: flush tanks)")->needs(fu);
+    sub->add_flag("--json", size->json, "Print JSON");
+    sub->callback([size, flow, fu] {
+        if (flow->count() + fu->count() != 1)
+            throw CLI::ValidationError("size", "give --flow or --fixture-units");
+        RunSize(*size);
+    });
+
+    auto list = std::make_shared<TSizeOptions>();
+    CLI::App* fl = app.add_subcommand("flowlist", "Flow range and fixture-unit capacity of every size of a style");
+    AddCommonOptions(fl, *list);
+    CLI::Option* json = fl->add_flag("--json", list->json, "Print JSON");
+    CLI::Option* csv = fl->add_flag("--csv", list->csv, "Print comma-separated values");
+    json->excludes(csv);
+    fl->callback([list] { RunFlowList(*list); });
+}
