@@ -1,0 +1,325 @@
+// The main window: construction, start-up, placement, the layout pass and the saving at exit.
+#include "app/Form1.h"
+
+#include "app/DropDownComboBox.h"
+#include "app/SizeListDelegate.h"
+#include "data/StyleStore.h"
+#include "platform/Registry.h"
+#include "ui/Strings.h"
+#include "ui/WindowReporter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QString DefaultProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+int ScreenPpi(const QWidget* widget)
+{
+    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(screen->logicalDotsPerInch()) : 96;
+}
+
+QSize PrimaryScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+} // namespace
+
+TForm1::TForm1(const TForm1Options& options, QWidget* parent)
+    : QWidget(parent), m_options(options), m_reporter(std::make_unique<TWindowReporter>(this))
+{
+    m_programFolder = QDir::cleanPath(options.programFolder.isEmpty() ? DefaultProgramFolder() : options.programFolder);
+    BuildControls();
+
+    connect(StylCb, &QComboBox::activated, this, &TForm1::StylCbChange);
+    connect(StylCb, &TDropDownComboBox::DropDown, this, &TForm1::StylCbDropDown);
+    connect(CalRyu, &QToolButton::clicked, this, &TForm1::CalRyuClick);
+    connect(CalFuka, &QToolButton::clicked, this, &TForm1::CalFukaClick);
+    connect(Ryuu, &QLineEdit::returnPressed, this, &TForm1::CalRyuClick);
+    connect(Fuka, &QLineEdit::returnPressed, this, &TForm1::CalFukaClick);
+    connect(K1, &QRadioButton::clicked, this, &TForm1::K1Click);
+    connect(K2, &QRadioButton::clicked, this, &TForm1::K1Click);
+    connect(YK, &QListWidget::itemClicked, this, &TForm1::YKClick);
+    connect(YK, &QListWidget::currentRowChanged, this, &TForm1::ShowSelectedSize);
+    connect(BtnU, &QToolButton::clicked, this, &TForm1::BtnUClick);
+    connect(BtnD, &QToolButton::clicked, this, &TForm1::BtnDClick);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(topview, &QAction::triggered, this, &TForm1::topviewClick);
+    for (QObject* watched : {static_cast<QObject*>(Ryuu), static_cast<QObject*>(Fuka)}) watched->installEventFilter(this);
+    for (QLineEdit* field : {E_K, E_P, E_V, O_D, I_D, W_T}) field->installEventFilter(this);
+    // The style editor is not part of this window yet.
+    PropBTN->setEnabled(false);
+
+    ChooseLanguage();
+    m_started = FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (m_started) FormDestroy();
+}
+
+// Construction: the language is chosen once, before any text is loaded.
+void TForm1::ChooseLanguage()
+{
+    bool fromRegistry = false;
+    TRegistry registry;
+    if (registry.OpenKey(SettingsKey(*m_reporter), false)) {
+        fromRegistry = m_settings.ReadGroup(registry, TSettingGroup::Language);
+        registry.CloseKey();
+    }
+    if (fromRegistry) {
+        m_langIndex = m_settings.Number(TSetting::Lang);
+    } else {
+        const int system = SystemLocaleId();
+        m_langIndex = system == kLocaleJapanese ? 1 : system == kLocaleChinese ? 2 : 0;
+        m_settings.SetNumber(TSetting::Lang, m_langIndex);
+    }
+    int localeId = kLocaleEnglish;
+    if (m_langIndex == 2) {
+        Chinese1->setChecked(true);
+        localeId = kLocaleChinese;
+    } else if (m_langIndex == 1) {
+        Japanese1->setChecked(true);
+        localeId = kLocaleJapanese;
+    } else {
+        English1->setChecked(true);
+    }
+    LoadNewResourceModule(m_programFolder, localeId);
+}
+
+bool TForm1::FormCreate()
+{
+    m_placementRestored = false;
+    for (TSetting font : {TSetting::Font_Charset, TSetting::Font_Size}) m_settings.SetNumber(font, 0);
+    for (TSetting font : {TSetting::Font_Name, TSetting::Font_Style}) m_settings.SetText(font, {});
+    {
+        TRegistry registry;
+        if (registry.OpenKey(SettingsKey(*m_reporter), false)) {
+            m_settings.ReadGroup(registry, TSettingGroup::Font);
+            registry.CloseKey();
+        }
+    }
+    ApplyInterfaceFont();
+
+    const QString copyright = QStringLiteral("Copyright \u00A9 Norvane");
+    LogoText->setText(copyright);
+    LogoShadow->setText(copyright);
+    LogoText->move(4, 3);
+    LogoShadow->move(5, 4);
+
+    m_styles.clear();
+    m_flowHistory.Clear();
+    m_fixtureHistory.Clear();
+    m_historyPosition = 0;
+    m_wheelReady = true;
+
+    ApplyResourceTexts();
+    m_catalogue.clear();
+    LoadCatalogue(m_programFolder.toStdString(), m_catalogue, *m_reporter);
+
+    Fuka->clear();
+    Ryuu->clear();
+    ClearResultFields();
+
+    const int s = m_fontSize;
+    auto sized = [](QFont font, int points, bool bold) {
+        font.setPointSize(points);
+        if (bold) font.setBold(true);
+        return font;
+    };
+    StylCb->setFont(sized(font(), s + 1, false));
+    Ryuu->setFont(sized(font(), s + 2, true));
+    Fuka->setFont(sized(font(), s + 2, true));
+    YK->setFont(sized(font(), s + 2, true));
+    for (QLineEdit* field : {E_K, E_P, E_V, O_D, I_D, W_T}) field->setFont(sized(font(), s, true));
+
+    RestoreWindowPlacement();
+    ReadInterfaceGroup();
+
+    if (m_configFolder.empty()) {
+        QString documents = m_options.documentsFolder.isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                : m_options.documentsFolder;
+        if (documents.isEmpty() || !QDir().mkpath(documents)) documents = m_programFolder;
+        m_configFolder = QDir(documents).absolutePath().toStdString() + "/";
+    }
+
+    // Themes come with their own menu entries later; the plain look is the one in use.
+    m_themeNames.clear();
+    m_themeIndex = 0;
+    Skin00->setChecked(true);
+    CheckActiveLanguage();
+
+    StylCb->clear();
+    if (!LoadStylesAtStart(m_programFolder.toStdString(), m_langIndex, m_catalogue, m_state.calc, m_styles,
+                           m_styleIndex, *m_reporter))
+        return false;
+    for (const TSelectionStyle& style : m_styles) StylCb->addItem(QString::fromStdString(style.Name));
+    if (m_styleIndex < 0 || StylCb->count() <= m_styleIndex) m_styleIndex = 0;
+    StylCb->setCurrentIndex(m_styleIndex);
+    StylCbChange();
+
+    const QFontInfo fontInfo(font());
+    KeiG->horizontalHeader()->setDefaultSectionSize(std::max(1, (KeiG->width() - 24) / 5));
+    KeiG->verticalHeader()->setDefaultSectionSize(7 + fontInfo.pixelSize()); // 7 pixels taller than the characters
+    SetFlowGridHeadings();
+    BasePnResize();
+
+    const QDir program(m_programFolder);
+    Japanese1->setVisible(QFileInfo::exists(program.filePath(QStringLiteral("Quillaby.JPN"))));
+    Chinese1->setVisible(QFileInfo::exists(program.filePath(QStringLiteral("Quillaby.CHS"))));
+    if (!m_fixtureRowShown) SetFixtureRowVisible(false);
+    return true;
+}
+
+void TForm1::ApplyInterfaceFont()
+{
+    const QFont designed = QApplication::font();
+    m_fontCharset = m_settings.Number(TSetting::Font_Charset);
+    m_fontName = QString::fromStdString(m_settings.Text(TSetting::Font_Name));
+    m_fontSize = m_settings.Number(TSetting::Font_Size);
+    m_fontStyleText = QString::fromStdString(m_settings.Text(TSetting::Font_Style));
+    // The character set has no meaning here: it is kept and written back unchanged.
+    if (m_fontName.isEmpty()) m_fontName = designed.family();
+    if (m_fontSize < 4 || m_fontSize > 15) m_fontSize = designed.pointSize() > 0 ? designed.pointSize() : 9;
+
+    QFont font(m_fontName, m_fontSize);
+    font.setBold(m_fontStyleText.contains(u'B'));
+    font.setItalic(m_fontStyleText.contains(u'I'));
+    font.setUnderline(m_fontStyleText.contains(u'U'));
+    font.setStrikeOut(m_fontStyleText.contains(u'S'));
+    setFont(font);
+}
+
+void TForm1::RestoreWindowPlacement()
+{
+    if (m_placementRestored) return;
+    const QSize screen = PrimaryScreenSize();
+    TRegistry registry;
+    if (registry.OpenKey(SettingsKey(*m_reporter), false)) {
+        if (!m_settings.ReadGroup(registry, TSettingGroup::Placement)) {
+            // Not restored: the window keeps its designed size and is shown centred.
+            const int ppi = ScreenPpi(this);
+            resize(260 * ppi / 96, 300 * ppi / 96);
+            move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+            return;
+        }
+        const int width = m_settings.Number(TSetting::Width);
+        const int height = m_settings.Number(TSetting::Height);
+        int left = m_settings.Number(TSetting::Left);
+        int top = m_settings.Number(TSetting::Top);
+        if (left + width > screen.width()) left = screen.width() - width;
+        if (top + height > screen.height()) top = screen.height() - height;
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        move(left, top);
+        resize(width, height);
+        if (m_settings.Number(TSetting::Mid_ht) > 0) PS_Panel_Middle->setFixedHeight(m_settings.Number(TSetting::Mid_ht));
+        registry.CloseKey();
+        m_placementRestored = true;
+        return;
+    }
+    // First start: 260 × 300 client pixels at 96 pixels per inch, centred.
+    const int ppi = ScreenPpi(this);
+    resize(260 * ppi / 96, 300 * ppi / 96);
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+}
+
+void TForm1::ReadInterfaceGroup()
+{
+    TRegistry registry;
+    if (!registry.OpenKey(SettingsKey(*m_reporter), false)) return;
+    m_settings.ReadGroup(registry, TSettingGroup::Interface);
+    registry.CloseKey();
+    m_fixtureRowShown = m_settings.Flag(TSetting::BTNDN);
+    m_styleIndex = m_settings.Number(TSetting::STYNUM);
+    if (m_settings.Flag(TSetting::S_TOP)) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        topview->setChecked(true);
+    }
+    m_configFolder = m_settings.Text(TSetting::CfgPath);
+}
+
+void TForm1::FormDestroy()
+{
+    TRegistry registry;
+    if (!registry.OpenKey(SettingsKey(*m_reporter), true)) return;
+    m_settings.SetNumber(TSetting::Top, y());
+    m_settings.SetNumber(TSetting::Left, x());
+    m_settings.SetNumber(TSetting::Width, width());
+    m_settings.SetNumber(TSetting::Height, height());
+    // Before the first layout the panel has no real height: keep what was stored.
+    if (m_shownOnce) m_settings.SetNumber(TSetting::Mid_ht, PS_Panel_Middle->height());
+    m_settings.SetNumber(TSetting::STYNUM, m_styleIndex);
+    m_settings.SetFlag(TSetting::BTNDN, m_fixtureRowShown);
+    m_settings.SetFlag(TSetting::S_TOP, topview->isChecked());
+    m_settings.SetText(TSetting::CfgPath, m_configFolder);
+    m_settings.SetText(TSetting::SKM_SkinName, {}); // no theme is active
+    m_settings.SetNumber(TSetting::Lang, m_langIndex);
+    m_settings.Write(registry, kExitGroup);
+    registry.CloseKey();
+}
+
+void TForm1::FormClose()
+{
+    m_flowHistory.Clear();
+    m_fixtureHistory.Clear();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    BasePnResize();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    Popr->popup(event->globalPos());
+}
+
+void TForm1::topviewClick()
+{
+    // The action has already toggled its check mark; the window follows it.
+    const QRect placement = geometry();
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topview->isChecked());
+    setGeometry(placement);
+    if (wasVisible) show();
+}

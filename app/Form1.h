@@ -1,0 +1,221 @@
+#pragma once
+#include "app/EntryHistory.h"
+#include "app/WindowSettings.h"
+#include "calc/Sizing.h"
+#include "data/Catalogue.h"
+#include "data/SelectionStyle.h"
+#include "entry/Evaluator.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class TDropDownComboBox;
+class TSizeListDelegate;
+class TWindowReporter;
+
+// Where the outside world comes in; empty texts take the running program's own.
+struct TForm1Options {
+    QString programFolder;    // data files, style files, Skins/, language modules
+    QString documentsFolder;  // first folder of the export and import dialogs
+};
+
+// The main window. It owns, for the life of the process, the pipe catalogue, the style
+// list, the working values of the calculation, the entry histories and the interface state.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(const TForm1Options& options = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // False when no style could be loaded: the messages have been shown and the program
+    // ends with status 0 without showing the window.
+    bool Started() const { return m_started; }
+
+    // Writes the exit group of registry values (also before a restart).
+    void FormDestroy();
+
+    // State other windows and tests reach through the one main window.
+    int LangIndex() const { return m_langIndex; }
+    int StyleIndex() const { return m_styleIndex; }
+    bool FixtureRowShown() const { return m_fixtureRowShown; }
+    const std::string& ConfigFolder() const { return m_configFolder; }
+    const QString& ProgramFolder() const { return m_programFolder; }
+    const QString& VersionText() const { return m_versionText; }
+    const TPipeCatalogue& Catalogue() const { return m_catalogue; }
+    const TStyleList& Styles() const { return m_styles; }
+    const TSizingState& SizingState() const { return m_state; }
+    const TEntryHistory& FlowHistory() const { return m_flowHistory; }
+    const TEntryHistory& FixtureHistory() const { return m_fixtureHistory; }
+    int HistoryPosition() const { return m_historyPosition; }
+
+public slots:
+    void StylCbChange();
+    void StylCbDropDown();
+    void CalRyuClick();
+    void CalFukaClick();
+    void K1Click();
+    void YKClick();
+    void BtnUClick();
+    void BtnDClick();
+    void Timer1Timer();
+    void topviewClick();
+    // The resize arrangement and the layout pass of the window.
+    void BasePnResize();
+    void FormShow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Building the window (Form1Build.cpp).
+    void BuildControls();
+    QWidget* BuildSizingPage();
+    QWidget* BuildFlowListPage();
+    void BuildStatusBar();
+    void BuildPopupMenu();
+    void ApplyResourceTexts();
+    void ArrangeInputPanel();
+    void RelayoutNow();
+    void CheckActiveLanguage();
+    void SetFlowGridHeadings();
+
+    // Start-up and window state (Form1.cpp).
+    void ChooseLanguage();
+    bool FormCreate();
+    void ApplyInterfaceFont();
+    void RestoreWindowPlacement();
+    void ReadInterfaceGroup();
+    void FormClose();
+
+    // The sizing page (Form1Sizing.cpp).
+    void FillSizeList();
+    void FillFlowList();
+    void SetSizeColumns();
+    void ShowSizeResult(const TSizeResult& result);
+    void SelectSize(int index);
+    void ShowSelectedSize();
+    void ClearResultFields();
+    void E_KEnter(QLineEdit* field);
+    bool EntryKeyDown(QLineEdit* field, int key);
+    void EntryWheel(bool up);
+    void SetFixtureRowVisible(bool visible);
+    bool SizingPageVisible() const;
+
+public:
+    // Controls, named as the window's layout names them (objectName alike).
+    QWidget* BasePn = nullptr;
+    QWidget* PS_Panel = nullptr;
+    QWidget* PS_Panel_Middle = nullptr;
+    QWidget* PS_Panel_botom = nullptr;
+    QWidget* FL_Panel = nullptr;
+    QWidget* FL_Panel_Top = nullptr;
+    QWidget* BotmCp = nullptr;
+    TDropDownComboBox* StylCb = nullptr;
+    QToolButton* PropBTN = nullptr;
+    QLabel* cap1 = nullptr;
+    QToolButton* NextPage = nullptr;
+    QLabel* SYU = nullptr;
+    QLineEdit* Ryuu = nullptr;
+    QToolButton* CalRyu = nullptr;
+    QFrame* Shape1 = nullptr;
+    QToolButton* BtnU = nullptr;
+    QToolButton* BtnD = nullptr;
+    QLabel* L_fxu = nullptr;
+    QLineEdit* Fuka = nullptr;
+    QToolButton* CalFuka = nullptr;
+    QRadioButton* K1 = nullptr;
+    QRadioButton* K2 = nullptr;
+    QGroupBox* GB_sz = nullptr;
+    QListWidget* YK = nullptr;
+    QLabel* SelectKei = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* E_K = nullptr;
+    QLineEdit* E_P = nullptr;
+    QLineEdit* E_V = nullptr;
+    QLineEdit* O_D = nullptr;
+    QLineEdit* I_D = nullptr;
+    QLineEdit* W_T = nullptr;
+    QLabel* cap2 = nullptr;
+    QToolButton* PrevPage = nullptr;
+    QToolButton* CalMax = nullptr;
+    QTableWidget* KeiG = nullptr;
+    QLabel* LogoText = nullptr;
+    QLabel* LogoShadow = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QMenu* Popr = nullptr;
+    QMenu* View = nullptr;
+    QAction* PipeSize1 = nullptr;
+    QAction* FlowList1 = nullptr;
+    QMenu* Skin1 = nullptr;
+    QAction* Skin00 = nullptr;
+    QMenu* Language1 = nullptr;
+    QAction* English1 = nullptr;
+    QAction* Japanese1 = nullptr;
+    QAction* Chinese1 = nullptr;
+    QAction* topview = nullptr;
+    QAction* Help1 = nullptr;
+    QAction* about = nullptr;
+
+private:
+    TForm1Options m_options;
+    QString m_programFolder;
+    QString m_versionText = QStringLiteral("4.3.8");
+    std::unique_ptr<TWindowReporter> m_reporter;
+    TWindowSettings m_settings;
+
+    int m_langIndex = 0;
+    QString m_fontName, m_fontStyleText;
+    int m_fontSize = 0, m_fontCharset = 0;
+    QStringList m_themeNames;
+    int m_themeIndex = 0;
+    int m_styleIndex = 0;
+    bool m_fixtureRowShown = true;
+    bool m_placementRestored = false;
+    std::string m_configFolder;
+    bool m_started = false;
+    bool m_shownOnce = false;
+
+    TPipeCatalogue m_catalogue;
+    TStyleList m_styles;
+    TSizingState m_state;
+    TExpressionEvaluator m_evaluator;
+    TSizeListDelegate* m_sizeDelegate = nullptr;
+
+    TEntryHistory m_flowHistory, m_fixtureHistory;
+    int m_historyPosition = 0;
+    bool m_wheelReady = true;
+    QString m_copiedText;  // the text a result field last put on the clipboard
+};

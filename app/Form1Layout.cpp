@@ -1,0 +1,124 @@
+// Placing the main window's controls: the layout pass when the window is first shown,
+// the arrangement of the input panel, and the resize arrangement.
+#include "app/DropDownComboBox.h"
+#include "app/Form1.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+int Bottom(const QWidget* widget) { return widget->y() + widget->height(); }
+
+// Top at which a control of `height` sits centred on `on`.
+int CentredOn(const QWidget* on, int height) { return static_cast<int>(on->y() + (on->height() - height) * 0.5); }
+
+} // namespace
+
+void TForm1::FormShow()
+{
+    const int ppi = screen() ? static_cast<int>(screen()->logicalDotsPerInch()) : 96;
+    if (ppi > 0) {
+        const QSize image(ppi / 6, ppi / 6); // 16 × 16 at 96 pixels per inch
+        for (QToolButton* button : {PropBTN, CalRyu, CalFuka, NextPage, PrevPage, BtnU, BtnD}) button->setIconSize(image);
+    }
+    QFont caption = font();
+    caption.setPointSize(std::max(7, m_fontSize * 8 / 10));
+    for (QLabel* label : {cap1, cap2, LogoText, LogoShadow}) {
+        label->setFont(caption);
+        label->adjustSize();
+    }
+    BotmCp->setFixedHeight(Bottom(LogoShadow) + 2);
+
+    const int resultHeight = std::max(SYU->sizeHint().height(), QFontMetrics(E_K->font()).height() + 4);
+    const int resultWidth = QFontMetrics(E_K->font()).horizontalAdvance(QStringLiteral("0000")) + 8;
+    for (QLineEdit* field : {E_K, E_P, E_V, O_D, I_D, W_T}) {
+        field->setFixedHeight(resultHeight);
+        field->setMinimumWidth(resultWidth);
+    }
+    YK->setGridSize(QSize(YK->gridSize().width(), std::max(StylCb->sizeHint().height(), 20 * ppi / 96)));
+
+    ArrangeInputPanel();
+    if (m_fixtureRowShown) PS_Panel_Middle->setFixedHeight(Bottom(K2) + 3);
+    else if (PS_Panel_Middle->maximumHeight() == QWIDGETSIZE_MAX)
+        PS_Panel_Middle->setFixedHeight(Bottom(BtnU) + 1); // hidden at start with no stored height
+    RelayoutNow();
+    const int shortfall = 2 * Ryuu->height() - 6 - YK->height();
+    if (shortfall > 0) resize(width(), height() + shortfall);
+    SetSizeColumns();
+}
+
+// The input panel, top to bottom: summary and page button, settings button and style box,
+// the flow row, a separator with the hide and show buttons, the fixture-unit row and the
+// two curve choices. Lengths are pixels.
+void TForm1::ArrangeInputPanel()
+{
+    const int width = PS_Panel_Middle->width();
+    const int entryHeight = Ryuu->sizeHint().height();
+    const int comboHeight = StylCb->sizeHint().height();
+
+    const QSize pageButton(entryHeight, cap1->sizeHint().height() + 4);
+    for (QToolButton* button : {NextPage, PrevPage, BtnU, BtnD}) button->setFixedSize(pageButton);
+    NextPage->move(width - 2 - NextPage->width(), 0);
+    cap1->setGeometry(2, 2, std::max(1, NextPage->x() - 4), cap1->sizeHint().height());
+
+    PropBTN->setFixedSize(comboHeight, comboHeight);
+    PropBTN->move(2, Bottom(NextPage) + 1);
+    StylCb->setGeometry(PropBTN->x() + PropBTN->width() + 1, PropBTN->y(), 0, comboHeight);
+    StylCb->resize(std::max(1, width - 2 - StylCb->x()), comboHeight);
+
+    SYU->adjustSize();
+    L_fxu->adjustSize();
+    const int x = std::max(SYU->width() + 10, L_fxu->width() + 10);
+    for (QToolButton* button : {CalRyu, CalFuka}) button->setFixedSize(entryHeight, entryHeight);
+    const int m = Bottom(StylCb) + 3;
+    Ryuu->setGeometry(x, m, std::max(1, width - entryHeight - 2 - 2 - x), entryHeight);
+    CalRyu->move(width - CalRyu->width() - 2, CentredOn(Ryuu, CalRyu->height()));
+    SYU->move(x - 2 - SYU->width(), CentredOn(Ryuu, SYU->height()));
+
+    const int line = Bottom(Ryuu) + 3;
+    BtnU->move(2, static_cast<int>(line - BtnU->height() * 0.5));
+    BtnD->move(BtnU->pos());
+    Shape1->setGeometry(BtnU->x() + BtnU->width() + 2, line, std::max(1, width - BtnU->width() - 6), 2);
+
+    const int r = line + 5;
+    Fuka->setGeometry(x, std::max(r, Bottom(BtnU)), Ryuu->width(), entryHeight);
+    CalFuka->move(CalRyu->x(), CentredOn(Fuka, CalFuka->height()));
+    L_fxu->move(x - 2 - L_fxu->width(), CentredOn(Fuka, L_fxu->height()));
+    K1->adjustSize();
+    K2->adjustSize();
+    const int choiceLeft = std::clamp(width - std::max(K1->width(), K2->width()) - 2, 2, x);
+    K1->move(choiceLeft, Bottom(Fuka) + 3);
+    K2->move(choiceLeft, Bottom(K1));
+}
+
+// Lays the window out at once, so that its minimum size follows a panel whose height has
+// just changed before the window itself is resized.
+void TForm1::RelayoutNow()
+{
+    // Each parent caches its children's minimum sizes until told that they changed.
+    for (QWidget* widget = PS_Panel_Middle->parentWidget(); widget && widget != this; widget = widget->parentWidget()) {
+        if (widget->layout()) widget->layout()->invalidate();
+        widget->updateGeometry();
+    }
+    layout()->invalidate();
+    layout()->activate();
+}
+
+// The resize arrangement: the flow grid's five equal columns and the size list's columns.
+void TForm1::BasePnResize()
+{
+    if (!KeiG) return;
+    const int column = std::max(1, static_cast<int>(BasePn->contentsRect().width() * 0.2 - 5));
+    for (int c = 0; c < KeiG->columnCount(); ++c) KeiG->setColumnWidth(c, column);
+    SetSizeColumns();
+}

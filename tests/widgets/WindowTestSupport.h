@@ -1,0 +1,73 @@
+#pragma once
+// Shared set-up of the main-window tests: a program folder of their own with the real
+// catalogue and a styles file written from records, and a clean settings store.
+#include "app/Form1.h"
+#include "data/Catalogue.h"
+#include "data/Reporter.h"
+#include "data/SelectionStyle.h"
+#include "data/TextFile.h"
+#include "platform/Registry.h"
+#include "ui/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace test {
+
+inline const std::string kSettingsKey = "Software\\Norvane\\Quillaby";
+
+// Three styles of carbon steel: flow in L/min, the same in m³/h, and one whose
+// coefficient is not a number.
+inline TStyleList TestStyles()
+{
+    TSelectionStyle litres = NewStyle("Litres");
+    TSelectionStyle cubic = NewStyle("Cubic metres");
+    cubic.FlowUnit = "0";
+    TSelectionStyle broken = NewStyle("Broken");
+    broken.Coefficient = "abc";
+    return {litres, cubic, broken};
+}
+
+// A program folder with Quillaby.dat and, unless `styles` is empty, Quillaby.cfg.
+inline QString MakeProgramFolder(const QTemporaryDir& temp, const TStyleList& styles = TestStyles())
+{
+    const QString folder = temp.filePath(QStringLiteral("program"));
+    QDir().mkpath(folder);
+    QFile::copy(QStringLiteral(QUILLABY_RESOURCES "/Quillaby.dat"), folder + QStringLiteral("/Quillaby.dat"));
+    if (!styles.empty())
+        WriteTextFileAtomic((folder + QStringLiteral("/Quillaby.cfg")).toStdString(), BuildStyleLines(styles));
+    return folder;
+}
+
+// Forgets every stored setting, as on a first start.
+inline void ClearRegistry()
+{
+    QFile::remove(QString::fromStdString(DefaultRegistryPath()));
+}
+
+inline void WriteIntegers(const std::vector<std::pair<std::string, int>>& values)
+{
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(kSettingsKey, true));
+    for (const auto& [name, value] : values) QVERIFY(registry.WriteInteger(name, value));
+}
+
+inline int ReadInteger(const std::string& name, int fallback = -99999)
+{
+    TRegistry registry;
+    int32_t value = fallback;
+    if (registry.OpenKey(kSettingsKey, false)) registry.ReadInteger(name, value);
+    return value;
+}
+
+template <typename T> T* Find(const QWidget& window, const char* name)
+{
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace test

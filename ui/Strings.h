@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// The active string table. Every caption, label and message is read by its number at the
+// moment it is shown: from the loaded language module when one is active and holds the
+// number, otherwise from the program's own English table.
+QString Str(int number);
+
+// Locale identifiers of the three interface languages.
+constexpr int kLocaleEnglish = 1033;
+constexpr int kLocaleJapanese = 1041;
+constexpr int kLocaleChinese = 2052;
+
+// The locale identifier standing for the user's system locale: Japanese 1041, simplified
+// Chinese 2052, anything else 1033.
+int SystemLocaleId();
+
+// Three-letter language code of a locale identifier ("ENU", "JPN", "CHS"); empty for others.
+QString LanguageCode(int localeId);
+
+// Makes the language module for `localeId` beside the program the active source of
+// strings: programFolder/Quillaby.<code>, else the two-letter form. False (the source in
+// use stays active) when neither file loads.
+bool LoadNewResourceModule(const QString& programFolder, int localeId);
+
+// Returns to the program's own English texts.
+void UnloadResourceModule();
