@@ -4,6 +4,9 @@
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // No building pipe carries 1000 m³/s: a search that gets there will never meet its limits.
@@ -36,7 +39,32 @@ void StoreRange(TSizingState& state, size_t i, double lo, double hi)
     state.flowList[i].max = FormatSignificant(hi * factor, 3, true, true);
 }
 
+// The three formulas give a loss that rises with the flow (for a positive coefficient and a
+// roughness of 0 or more). The range search relies on that only to skip evaluating the loss.
+bool LossRisesWithFlow(const TCalcParameters& p, double D)
+{
+    if (!(D > 0) || !std::isfinite(D)) return false;
+    switch (p.method) {
+    case 0: return std::isfinite(p.roughness) && p.roughness >= 0;
+    case 1:
+    case 2: return std::isfinite(p.coefficient) && p.coefficient > 0;
+    default: return false;
+    }
+}
+
+// True when `value` lies below `limit` by far more than the rounding of the formulas, so that
+// every flow below the one that gave `value` also gives a loss below `limit`.
+bool ClearlyBelow(double value, double limit)
+{
+    const double margin = std::isinf(limit) ? 0 : std::fabs(limit) * 1e-9;
+    return value < limit - margin;
+}
+
 // Selection by limits: the flow walks upward on a step grid; Q, s and P carry from size to size.
+// The walk takes every step, because the sums of the steps are the results. The loss is
+// evaluated at a step only when a probe further up has not already shown that it stays below
+// the highest loss (and cannot open the lower bound) up to there: the results are those of
+// evaluating it at every step, at a fraction of the cost.
 bool RangesByLimits(TSizingState& state)
 {
     int method = 0;
@@ -51,6 +79,8 @@ bool RangesByLimits(TSizingState& state)
     const double Vlo = state.velocityLow / velocityFactor;   // m/s
     const bool useHigh = state.useHighVelocity;
     const bool useLow = state.useLowVelocity;
+    constexpr double kFirstReach = 16;   // steps ahead of the first probe
+    constexpr double kLongestReach = 4096;
 
     double Q = 1e-9;  // running flow, m³/s
     double s = 1e-9;  // step, m³/s
@@ -64,9 +94,19 @@ bool RangesByLimits(TSizingState& state)
         double V = FlowVelocity(D, Q);
         double Qkeep = Q;
         if (L < Lhi && (!useHigh || V < Vhi)) {
+            const bool rises = LossRisesWithFlow(p, D);
             bool lowerOpen = true;
+            // A flow whose loss and velocity keep every flow up to it inside the walk.
+            auto clear = [&](double loss, double velocity) {
+                return ClearlyBelow(loss, Lhi) &&
+                       (!lowerOpen || !(Llo > 0) || ClearlyBelow(loss, Llo) || (useLow && velocity < Vlo));
+            };
+            double Qsafe = -1;  // up to here the loss needs no evaluation, m³/s
+            double reach = kFirstReach;
+            bool lossKnown = true;  // L belongs to Q
+            bool belowLoss = true;
             do {
-                if (lowerOpen && Llo > 0 && L > Llo && (!useLow || V >= Vlo)) {
+                if (lowerOpen && Llo > 0 && lossKnown && L > Llo && (!useLow || V >= Vlo)) {
                     lo = Q;
                     if (Q > P) lo = P;
                     lowerOpen = false;
@@ -75,9 +115,25 @@ bool RangesByLimits(TSizingState& state)
                 s = SearchStep(Q, s);
                 Q = Q + s;
                 if (!(Q <= kSearchCeiling)) return false;
-                L = FrictionLoss(D, Q, p);
                 V = FlowVelocity(D, Q);
-            } while (L < Lhi && (!useHigh || V < Vhi));
+                if (Q <= Qsafe) {
+                    lossKnown = false;
+                    belowLoss = true;
+                    continue;
+                }
+                L = FrictionLoss(D, Q, p);
+                lossKnown = true;
+                belowLoss = L < Lhi;
+                if (rises && belowLoss && clear(L, V)) {
+                    const double Qp = Q + reach * s;
+                    if (clear(FrictionLoss(D, Qp, p), FlowVelocity(D, Qp))) {
+                        Qsafe = Qp;
+                        reach = std::min(reach * 2, kLongestReach);
+                    } else {
+                        reach = std::max(reach / 2, 1.0);
+                    }
+                }
+            } while (belowLoss && (!useHigh || V < Vhi));
         }
         hi = Q - s;
         if (V <= Vlo && useLow) {

@@ -2,6 +2,7 @@
 #include "calc/Hydraulics.h"
 #include "calc/Sizing.h"
 #include "calc/Units.h"
+#include "data/Reporter.h"
 #include "data/StyleApply.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,99 @@ TEST(LimitRanges, RangesStartAtZeroAndTouch)
     }
     EXPECT_EQ(state.flowList[0].min, "0.00");
     EXPECT_EQ(SizeFlow(state, "0.001").chosen, 0);
+}
+
+// The range search by limits as plainly as it can be written: the loss at every step.
+void PlainLimitRanges(const TSizingState& state, std::vector<double>& low, std::vector<double>& high)
+{
+    TCalcParameters p = state.calc;
+    const double Lhi = state.lossHigh / UnitFactor(TQuantity::Loss, state.lossUnit);
+    const double Llo = state.lossLow / UnitFactor(TQuantity::Loss, state.lossUnit);
+    const double Vhi = state.velocityHigh / UnitFactor(TQuantity::Velocity, state.velocityUnit);
+    const double Vlo = state.velocityLow / UnitFactor(TQuantity::Velocity, state.velocityUnit);
+    double Q = 1e-9, s = 1e-9, P = 0;
+    for (size_t i = 0; i < state.sizes.size(); ++i) {
+        const double D = state.sizes[i].innerMetres;
+        double lo = 0, hi = 0;
+        double L = FrictionLoss(D, Q, p), V = FlowVelocity(D, Q), Qkeep = Q;
+        if (L < Lhi && (!state.useHighVelocity || V < Vhi)) {
+            bool open = true;
+            do {
+                if (open && Llo > 0 && L > Llo && (!state.useLowVelocity || V >= Vlo)) {
+                    lo = Q > P ? P : Q;
+                    open = false;
+                    Qkeep = Q;
+                }
+                s = Q > 1 ? 0.01 : Q > 0.1 ? 0.001 : Q > 0.01 ? 1e-4 : Q > 0.001 ? 1e-5 : Q > 1e-4 ? 1e-6
+                  : Q > 1e-5 ? 1e-7 : Q > 1e-6 ? 1e-8 : s;
+                Q = Q + s;
+                L = FrictionLoss(D, Q, p);
+                V = FlowVelocity(D, Q);
+            } while (L < Lhi && (!state.useHighVelocity || V < Vhi));
+        }
+        hi = Q - s;
+        if (V <= Vlo && state.useLowVelocity) {
+            lo = kPi * D * D * 0.25 * Vlo;
+            if (i + 1 < state.sizes.size()) {
+                const double next = state.sizes[i + 1].innerMetres;
+                hi = P = kPi * next * next * 0.25 * Vlo;
+            } else {
+                hi = P = 2 * P;
+            }
+        } else {
+            P = hi;
+        }
+        Q = Qkeep;
+        low.push_back(lo);
+        high.push_back(hi);
+    }
+}
+
+TEST(LimitRanges, SameAsTheLossAtEveryStep)
+{
+    TRecordingReporter reporter;
+    TPipeCatalogue catalogue;
+    ASSERT_TRUE(LoadCatalogue(QUILLABY_RESOURCES, catalogue, reporter));
+    TStyleList styles;
+    for (const TPipeMaterial& material : catalogue) {
+        for (const char* method : {"0", "1", "2"}) {
+            TSelectionStyle s = Style(material.Code + " " + method);
+            s.Material = material.Code;
+            s.Method = method;
+            styles.push_back(s);  // highest velocity checked, 80..300 mmAq/m
+            s.CheckHigh = "0";
+            s.CheckLow = "1";
+            s.VelocityLow = "0.9";
+            styles.push_back(s);
+            s.CheckHigh = "1";
+            s.VelocityHigh = "2.5";
+            s.LossLow = "0";
+            s.LossHigh = "150";
+            s.WallRoughness = "0";
+            s.TempIndex = "6";
+            styles.push_back(s);
+            s.LossUnit = "0";  // Pa/m
+            s.LossLow = "200";
+            s.LossHigh = "4000";
+            s.VelocityUnit = "1";
+            s.VelocityLow = "2";
+            s.VelocityHigh = "9";
+            styles.push_back(s);
+        }
+    }
+    for (size_t k = 0; k < styles.size(); ++k) {
+        SCOPED_TRACE(styles[k].Name + " #" + std::to_string(k % 4));
+        TSizingState state;
+        ASSERT_TRUE(ApplyStyle(state, styles, static_cast<int>(k), catalogue, "").applied);
+        ASSERT_TRUE(state.rangesComplete);
+        std::vector<double> low, high;
+        PlainLimitRanges(state, low, high);
+        ASSERT_EQ(state.rangeLow.size(), low.size());
+        for (size_t i = 0; i < low.size(); ++i) {
+            EXPECT_EQ(state.rangeLow[i], low[i]) << i;
+            EXPECT_EQ(state.rangeHigh[i], high[i]) << i;
+        }
+    }
 }
 
 TEST(LimitRanges, HighestVelocityBoundsOnlyWhenChecked)
