@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -15,41 +16,55 @@ std::string NonFiniteText(double value)
     return value < 0 ? "-INF" : "INF";
 }
 
-// Digits and decimal exponent of a positive finite value, rounded to at most 15
-// significant digits with trailing zeros removed: value = 0.d1d2d3... × 10^exponent.
-void DecimalDigits(double value, std::string& digits, int& exponent)
+// Up to 15 significant digits of a positive finite value, trailing zeros removed:
+// value = 0.d1d2d3... × 10^exponent. Returns the number of digits written to `digits`.
+size_t DecimalDigits(double value, char (&digits)[16], int& exponent)
 {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);  // d.dddddddddddddde±XX
-    digits.clear();
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    size_t n = 0;
     const char* p = buffer;
-    for (; *p && *p != 'e'; ++p)
-        if (std::isdigit(static_cast<unsigned char>(*p))) digits += *p;
-    exponent = std::atoi(p + 1) + 1;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    for (; p < result.ptr && *p != 'e'; ++p)
+        if (*p != '.' && n < sizeof digits) digits[n++] = *p;
+    int e = 0;
+    const char* q = p + 1;
+    if (q < result.ptr && *q == '+') ++q;
+    std::from_chars(q, result.ptr, e);
+    exponent = e + 1;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    return n;
+}
+
+// Text of r = 0.d1d2… × 10^exponent in the general form: plain between 0.00001 and 10^15,
+// otherwise mantissa "E" exponent.
+std::string GeneralText(std::string_view d, int exponent, double r)
+{
+    const size_t n = d.size();
+    std::string text;
+    text.reserve(24);
+    if (r >= 0.00001 && r < 1e15) {
+        if (exponent <= 0) {
+            text.append("0.").append(static_cast<size_t>(-exponent), '0').append(d);
+        } else if (static_cast<size_t>(exponent) >= n) {
+            text.append(d).append(static_cast<size_t>(exponent) - n, '0');
+        } else {
+            const auto whole = static_cast<size_t>(exponent);
+            text.append(d.substr(0, whole)).append(1, '.').append(d.substr(whole));
+        }
+    } else {
+        text.append(d.substr(0, 1));
+        if (n > 1) text.append(1, '.').append(d.substr(1));
+        text.append(1, 'E').append(std::to_string(exponent - 1));
+    }
+    return text;
 }
 
 std::string GeneralPositive(double r)
 {
-    std::string digits;
+    char digits[16];
     int exponent = 0;
-    DecimalDigits(r, digits, exponent);
-    std::string text;
-    if (r >= 0.00001 && r < 1e15) {
-        if (exponent <= 0) {
-            text = "0." + std::string(static_cast<size_t>(-exponent), '0') + digits;
-        } else if (static_cast<size_t>(exponent) >= digits.size()) {
-            text = digits + std::string(static_cast<size_t>(exponent) - digits.size(), '0');
-        } else {
-            text = digits.substr(0, static_cast<size_t>(exponent)) + "." +
-                   digits.substr(static_cast<size_t>(exponent));
-        }
-    } else {
-        text = digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
-        text += "E" + std::to_string(exponent - 1);
-    }
-    return text;
+    const size_t n = DecimalDigits(r, digits, exponent);
+    return GeneralText(std::string_view(digits, n), exponent, r);
 }
 
 // "0.00E+00" (signed exponent) or "0.00E-00" (sign only when negative), two exponent digits at least.
@@ -70,8 +85,9 @@ std::string ExponentPattern(double r, bool alwaysSign)
 std::string ThousandsPattern(double r)
 {
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", std::floor(r + 0.5));
-    std::string plain(buffer);
+    const double whole = std::floor(r + 0.5);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
+    const std::string_view plain(buffer, static_cast<size_t>(result.ptr - buffer));
     std::string text;
     const size_t n = plain.size();
     for (size_t i = 0; i < n; ++i) {
@@ -109,13 +125,31 @@ std::string FormatSignificant(double value, int digits, bool compact, bool pad)
     if (!std::isfinite(value)) return NonFiniteText(value);
 
     const double a = std::fabs(value);
-    const double m = std::pow(10.0, std::floor(std::log10(a)));
-    const double o = std::pow(10.0, digits - 1);
-    const double t = std::floor((a / m) * o + 0.5) / o;
+    const double decade = std::floor(std::log10(a));
+    const double m = std::pow(10.0, decade);
+    static constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    const double o = kPowersOfTen[digits - 1];
+    const double scaled = std::floor((a / m) * o + 0.5);  // the rounded digits as a whole number
+    const double t = scaled / o;
     const double r = m * t;
     if (!std::isfinite(r)) return NonFiniteText(value);
 
-    std::string text = GeneralPositive(r);
+    std::string text;
+    if (compact && (r >= 1000 || r <= 0.001)) {
+        // replaced by a pattern below
+    } else if (digits <= 14) {
+        // r carries at most 14 significant digits, so its 15-digit text is exactly the digits
+        // of `scaled`: write them directly instead of converting r back to decimal.
+        char d[24];
+        const auto end = std::to_chars(d, d + sizeof d, static_cast<long long>(scaled)).ptr;
+        size_t n = static_cast<size_t>(end - d);
+        const int exponent = static_cast<int>(decade) - (digits - 1) + static_cast<int>(n);
+        while (n > 1 && d[n - 1] == '0') --n;
+        text = GeneralText(std::string_view(d, n), exponent, r);
+    } else {
+        text = GeneralPositive(r);
+    }
     if (pad) {
         const size_t point = text.find('.');
         const long n = digits + (point != std::string::npos ? 1 : 0) - static_cast<long>(text.size());

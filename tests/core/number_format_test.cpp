@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -62,6 +63,23 @@ TEST(FormatSignificantTest, NonFiniteValuesNeverReadBackAsNumbers)
         double parsed = 0;
         EXPECT_FALSE(ParseNumber(text, parsed)) << text;
         EXPECT_FALSE(ParseNumber(GeneralNumberText(v), parsed));
+    }
+}
+
+TEST(FormatSignificantTest, DigitsAreThoseOfTheRoundedMagnitude)
+{
+    // r = m × t written in the general form, for many magnitudes and digit counts: the text
+    // must not depend on how the digits are produced.
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> decade(-12, 14);
+    for (int i = 0; i < 200000; ++i) {
+        const double a = mantissa(random) * std::pow(10.0, decade(random));
+        const int digits = 1 + i % 15;
+        const double m = std::pow(10.0, std::floor(std::log10(a)));
+        const double o = std::pow(10.0, digits - 1);
+        const double r = m * (std::floor((a / m) * o + 0.5) / o);
+        ASSERT_EQ(FormatSignificant(a, digits), GeneralNumberText(r)) << a << " with " << digits << " digits";
     }
 }
 
