@@ -5,6 +5,7 @@
 #include "calc/Units.h"
 #include "cli/CliReporter.h"
 #include "cli/Commands.h"
+#include "cli/ProgramStyles.h"
 #include "data/Catalogue.h"
 #include "data/SelectionStyle.h"
 #include "data/StyleApply.h"
@@ -22,6 +23,7 @@ namespace {
 struct TSizeOptions {
     std::string styles;
     int style = 0;
+    bool styleGiven = false;  // without --style: 0 for a style file, the remembered selection otherwise
     std::string catalogue;
     std::string flow;
     std::string fixtureUnits;
@@ -75,13 +77,20 @@ void Prepare(const TSizeOptions& o, TSession& s)
     const std::string path = o.catalogue.empty() ? JoinPath(ProgramFolder(), "Quillaby.dat") : o.catalogue;
     LoadCatalogueFile(path, s.catalogue, s.reporter);
     if (s.catalogue.empty()) Fail("The pipe catalogue " + path + " cannot be read or holds no material.", kExitFiles);
-    if (!LoadCliStyles(o.styles, s.catalogue, s.styles, s.reporter)) throw CLI::RuntimeError(kExitFiles);
-    if (o.style < 0 || static_cast<size_t>(o.style) >= s.styles.size())
-        Fail("There is no style " + std::to_string(o.style) + "; the file holds " + std::to_string(s.styles.size()) +
+    int style = o.style;
+    if (o.styles.empty()) {
+        int remembered = 0;
+        if (!LoadProgramStyles(s.catalogue, s.styles, remembered, s.reporter)) throw CLI::RuntimeError(kExitFiles);
+        if (!o.styleGiven) style = remembered;
+    } else if (!LoadCliStyles(o.styles, s.catalogue, s.styles, s.reporter)) {
+        throw CLI::RuntimeError(kExitFiles);
+    }
+    if (style < 0 || static_cast<size_t>(style) >= s.styles.size())
+        Fail("There is no style " + std::to_string(style) + "; there are " + std::to_string(s.styles.size()) +
                  " (numbered from 0).",
              kExitFiles);
-    if (!ApplyStyle(s.state, s.styles, o.style, s.catalogue, "").applied)
-        Fail("Style " + std::to_string(o.style) + " holds a value that is not a number or is out of range.", kExitFiles);
+    if (!ApplyStyle(s.state, s.styles, style, s.catalogue, "").applied)
+        Fail("Style " + std::to_string(style) + " holds a value that is not a number or is out of range.", kExitFiles);
 }
 
 nlohmann::ordered_json StyleJson(const TSession& s)
@@ -270,8 +279,11 @@ void RunFlowList(const TSizeOptions& o)
 
 void AddCommonOptions(CLI::App* sub, TSizeOptions& o)
 {
-    sub->add_option("--styles", o.styles, "Style file")->required();
-    sub->add_option("--style", o.style, "Style to apply, numbered from 0 (default 0)");
+    sub->add_option("--styles", o.styles,
+                    "Style file (default: the styles the program starts with, from the settings or the files beside it)");
+    sub->add_option("--style", o.style, "Style to apply, numbered from 0 (default: 0 with --styles, else the "
+                                        "style selected in the program)")
+        ->each([&o](const std::string&) { o.styleGiven = true; });
     sub->add_option("--catalogue", o.catalogue, "Catalogue file (default: Quillaby.dat beside the program)");
 }
 

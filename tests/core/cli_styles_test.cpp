@@ -52,6 +52,12 @@ TEST(CliStylesTest, SavedStylesAndSelectionComeFromTheSettings)
     ASSERT_EQ(j["styles"].size(), 2u);
     EXPECT_EQ(j["styles"][1]["name"], "Second");
     EXPECT_EQ(j["styles"][1]["summary"], "VP(PVC-U)-HW-BH_-RV.");
+
+    // Without a style file the sizing commands use the same styles and the remembered selection.
+    run = RunCli("size --flow 60 --json", env);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["style"]["name"], "Second");
+    run = RunCli("flowlist --style 0 --json", env);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["style"]["name"], "First");
     fs::remove_all(home);
 }
 
