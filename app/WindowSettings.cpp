@@ -76,11 +76,25 @@ bool TWindowSettings::ReadGroup(TRegistry& registry, TSettingGroup group)
     return true;
 }
 
+bool TWindowSettings::Holds(const TRegistry& registry, const TSettingDef& def, const TValue& value)
+{
+    if (def.kind == TSettingKind::String) {
+        std::string stored;
+        return registry.ValueExists(def.name) && registry.ReadString(def.name, stored) && stored == value.text;
+    }
+    int32_t stored = 0;
+    const int32_t wanted = def.kind == TSettingKind::Boolean ? (value.number != 0 ? 1 : 0) : value.number;
+    return registry.ReadInteger(def.name, stored) && stored == wanted;
+}
+
 bool TWindowSettings::Write(TRegistry& registry, std::initializer_list<TSetting> order) const
 {
     for (TSetting setting : order) {
         const TSettingDef& def = SettingDef(setting);
         const TValue& slot = Slot(setting);
+        // A value the store already holds is not written again: every write is a
+        // transaction on the file, and the file ends the same either way.
+        if (Holds(registry, def, slot)) continue;
         bool ok = false;
         switch (def.kind) {
         case TSettingKind::String: ok = registry.WriteString(def.name, slot.text); break;

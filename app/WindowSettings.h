@@ -64,6 +64,7 @@ private:
         std::string text;
         bool read = false;
     };
+    static bool Holds(const TRegistry& registry, const TSettingDef& def, const TValue& value);
     TValue& Slot(TSetting s) { return m_values[static_cast<size_t>(s)]; }
     const TValue& Slot(TSetting s) const { return m_values[static_cast<size_t>(s)]; }
 

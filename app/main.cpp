@@ -5,12 +5,14 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <cstdlib>
 #include <exception>
 
 namespace {
 
-// QUILLABY_EXIT_AFTER_PAINT=1 ends the program once the main window has painted, so the
-// start-up can be timed from outside; QUILLABY_SCREENSHOT=file.png saves the window first.
+// QUILLABY_EXIT_AFTER_PAINT=1 ends the process as soon as the main window has painted, so
+// the start-up can be timed from outside (bench/startup_bench.sh); nothing is saved.
+// QUILLABY_SCREENSHOT=file.png saves the window first.
 class TExitAfterPaint : public QObject {
 public:
     using QObject::QObject;
@@ -22,7 +24,7 @@ public:
             QTimer::singleShot(0, qApp, [window] {
                 const QString shot = qEnvironmentVariable("QUILLABY_SCREENSHOT");
                 if (!shot.isEmpty() && window) window->grab().save(shot);
-                QCoreApplication::exit(0);
+                std::_Exit(0);
             });
         }
         return QObject::eventFilter(watched, event);

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace {
 
 class TEmptyWindow : public QWidget {
@@ -11,7 +13,7 @@ protected:
     {
         QWidget::paintEvent(event);
         if (qEnvironmentVariableIntValue("QUILLABY_EXIT_AFTER_PAINT") == 1)
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); }); // as the program under test does
     }
 };
 

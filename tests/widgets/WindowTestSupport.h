@@ -33,10 +33,11 @@ inline TStyleList TestStyles()
     return {litres, cubic, broken};
 }
 
-// A program folder with Quillaby.dat and, unless `styles` is empty, Quillaby.cfg.
+// A new program folder with Quillaby.dat and, unless `styles` is empty, Quillaby.cfg.
 inline QString MakeProgramFolder(const QTemporaryDir& temp, const TStyleList& styles = TestStyles())
 {
-    const QString folder = temp.filePath(QStringLiteral("program"));
+    static int made = 0;
+    const QString folder = temp.filePath(QStringLiteral("program%1").arg(++made));
     QDir().mkpath(folder);
     QFile::copy(QStringLiteral(QUILLABY_RESOURCES "/Quillaby.dat"), folder + QStringLiteral("/Quillaby.dat"));
     if (!styles.empty())

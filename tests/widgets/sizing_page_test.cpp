@@ -42,6 +42,13 @@ private:
         QApplication::sendEvent(target, &event);
     }
 
+    // QUILLABY_SCREENSHOTS=folder keeps a picture of the window for a look by eye.
+    void SaveLook(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("QUILLABY_SCREENSHOTS");
+        if (!folder.isEmpty()) m_form->grab().save(QDir(folder).filePath(name));
+    }
+
     // Geometry changes of a window reach it as window-system events.
     static void Settle()
     {
@@ -99,6 +106,7 @@ private slots:
         QVERIFY(!Find<QLineEdit>(*m_form, "O_D")->text().isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), label);
         QVERIFY(MessageBox::Shown().isEmpty());
+        SaveLook(QStringLiteral("sized.png"));
 
         // The same value again adds nothing; an entry that does not evaluate changes nothing.
         Enter(m_ryuu, QStringLiteral("60"));
@@ -153,6 +161,7 @@ private slots:
         QTest::mouseClick(valves, Qt::LeftButton, {}, QPoint(5, valves->height() / 2));
         QVERIFY(valves->isChecked());
         QCOMPARE(m_ryuu->text(), QStringLiteral("254")); // 253.76 L/min on the valve curve
+        SaveLook(QStringLiteral("fixture-units.png"));
 
         // A flow typed afterwards empties the fixture-unit field.
         Enter(m_ryuu, QStringLiteral("30"));
@@ -275,6 +284,7 @@ private slots:
         QVERIFY(hide->isHidden());
         QVERIFY(!show->isHidden());
         QCOMPARE(panel->height(), hide->y() + hide->height() + 1);
+        SaveLook(QStringLiteral("row-hidden.png"));
         const int shrink = panelHeight - panel->height();
         QVERIFY(shrink > 0);
         QCOMPARE(m_form->height(), windowHeight - shrink);
