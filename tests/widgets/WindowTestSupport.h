@@ -51,6 +51,14 @@ inline void ClearRegistry()
     QFile::remove(QString::fromStdString(DefaultRegistryPath()));
 }
 
+// Before each test: a first start, message boxes answered and forgotten.
+inline void FreshStart()
+{
+    ClearRegistry();
+    MessageBox::SetAutoAnswer(true);
+    MessageBox::ClearShown();
+}
+
 inline void WriteIntegers(const std::vector<std::pair<std::string, int>>& values)
 {
     TRegistry registry;

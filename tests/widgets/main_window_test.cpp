@@ -35,9 +35,7 @@ private slots:
 
     void init()
     {
-        ClearRegistry();
-        MessageBox::SetAutoAnswer(true);
-        MessageBox::ClearShown();
+        FreshStart();
     }
 
     void cleanup() { MessageBox::SetAutoAnswer(false); }

@@ -68,9 +68,7 @@ private slots:
 
     void init()
     {
-        ClearRegistry();
-        MessageBox::SetAutoAnswer(true);
-        MessageBox::ClearShown();
+        FreshStart();
         m_form = std::make_unique<TForm1>(TForm1Options{MakeProgramFolder(m_temp), m_temp.filePath(QStringLiteral("docs"))});
         QVERIFY(m_form->Started());
         m_form->show();
