@@ -9,7 +9,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
-	fonts-dejavu-core
+	fonts-dejavu-core xvfb xauth time bc
 
 .PHONY: all deps configure build run cli-example test test-asan bench format clean
 
@@ -49,6 +49,8 @@ test-asan: deps
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	@echo "== style change in the running window"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/style_change_timing
+	@echo "== start-up against an empty Qt window"; sh bench/startup_bench.sh $(BUILD)/bin
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
