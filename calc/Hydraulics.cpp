@@ -2,8 +2,9 @@
 
 #include "calc/Units.h"
 
+#include "calc/TextCompare.h"
+
 #include <array>
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -58,19 +59,7 @@ double DarcyWeisbach(double D, double Q, const TCalcParameters& p)
     return lambda / D * V * V * 0.5 / kGravity * water.density;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
 
 struct TReferenceLine {
     double D1, V1, D2, V2;  // m, m/s

@@ -1,7 +1,8 @@
 #include "calc/Units.h"
 
+#include "calc/TextCompare.h"
+
 #include <array>
-#include <cctype>
 
 namespace {
 
@@ -70,14 +71,6 @@ constexpr std::array<TInchPair, 36> kInchSizes{{
     {"650", "26"}, {"700", "28"}, {"750", "30"},  {"800", "32"}, {"850", "34"}, {"900", "36"},
 }};
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 } // namespace
 
