@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -71,14 +70,23 @@ std::string GeneralPositive(double r)
 std::string ExponentPattern(double r, bool alwaysSign)
 {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.2E", r);
-    std::string text(buffer);
-    const size_t e = text.find('E');
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    std::string exp = std::to_string(std::abs(exponent));
-    if (exp.size() < 2) exp.insert(0, 1, '0');
-    std::string sign = exponent < 0 ? "-" : (alwaysSign ? "+" : "");
-    return text.substr(0, e) + "E" + sign + exp;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, r, std::chars_format::scientific, 2);
+    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));  // d.dde±XX
+    const size_t e = text.find('e');
+    int exponent = 0;
+    const char* digits = buffer + e + 1;
+    if (*digits == '+') ++digits;
+    std::from_chars(digits, result.ptr, exponent);
+    std::string out(text.substr(0, e));
+    out += 'E';
+    if (exponent < 0)
+        out += '-';
+    else if (alwaysSign)
+        out += '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+    return out;
 }
 
 // "#,##0": whole number, half away from zero, "," between thousands.

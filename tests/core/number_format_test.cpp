@@ -72,10 +72,10 @@ TEST(FormatSignificantTest, DigitsAreThoseOfTheRoundedMagnitude)
     // must not depend on how the digits are produced.
     std::mt19937_64 random(12345);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
-    std::uniform_int_distribution<int> decade(-12, 14);
-    for (int i = 0; i < 200000; ++i) {
+    std::uniform_int_distribution<int> decade(-30, 30);
+    for (int i = 0; i < 1000000; ++i) {
         const double a = mantissa(random) * std::pow(10.0, decade(random));
-        const int digits = 1 + i % 15;
+        const int digits = 1 + i % 14;  // 15 digits print the double itself
         const double m = std::pow(10.0, std::floor(std::log10(a)));
         const double o = std::pow(10.0, digits - 1);
         const double r = m * (std::floor((a / m) * o + 0.5) / o);
