@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 
 #include "app/DropDownComboBox.h"
+#include "app/FlowListView.h"
 #include "app/SizeListDelegate.h"
 #include "data/StyleStore.h"
 #include "platform/Registry.h"
@@ -32,12 +33,6 @@ namespace {
 
 QString DefaultProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
-int ScreenPpi(const QWidget* widget)
-{
-    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(screen->logicalDotsPerInch()) : 96;
-}
-
 QSize PrimaryScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -66,6 +61,16 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
     connect(BtnD, &QToolButton::clicked, this, &TForm1::BtnDClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(topview, &QAction::triggered, this, &TForm1::topviewClick);
+    connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
+    connect(about, &QAction::triggered, this, &TForm1::aboutClick);
+    for (QAction* item : {PipeSize1, FlowList1}) connect(item, &QAction::triggered, this, &TForm1::FlowList1Click);
+    for (QAction* item : {English1, Japanese1, Chinese1})
+        connect(item, &QAction::triggered, this, &TForm1::English1Click);
+    connect(Skin00, &QAction::triggered, this, &TForm1::Skin00Click);
+    connect(NextPage, &QToolButton::clicked, this, &TForm1::NextPageClick);
+    connect(PrevPage, &QToolButton::clicked, this, &TForm1::PrevPageClick);
+    connect(CalMax, &QToolButton::clicked, this, &TForm1::CalMaxClick);
+    BasePn->installEventFilter(this);
     for (QObject* watched : {static_cast<QObject*>(Ryuu), static_cast<QObject*>(Fuka)}) watched->installEventFilter(this);
     for (QLineEdit* field : {E_K, E_P, E_V, O_D, I_D, W_T}) field->installEventFilter(this);
     // The style editor is not part of this window yet.
@@ -183,7 +188,7 @@ bool TForm1::FormCreate()
 
     const QFontInfo fontInfo(font());
     KeiG->horizontalHeader()->setDefaultSectionSize(std::max(1, (KeiG->width() - 24) / 5));
-    KeiG->verticalHeader()->setDefaultSectionSize(7 + fontInfo.pixelSize()); // 7 pixels taller than the characters
+    KeiG->SetRowHeight(7 + fontInfo.pixelSize()); // 7 pixels taller than the characters
     SetFlowGridHeadings();
     BasePnResize();
 
@@ -221,7 +226,7 @@ void TForm1::RestoreWindowPlacement()
     if (registry.OpenKey(SettingsKey(*m_reporter), false)) {
         if (!m_settings.ReadGroup(registry, TSettingGroup::Placement)) {
             // Not restored: the window keeps its designed size and is shown centred.
-            const int ppi = ScreenPpi(this);
+            const int ppi = ScreenPpi();
             resize(260 * ppi / 96, 300 * ppi / 96);
             move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
             return;
@@ -242,7 +247,7 @@ void TForm1::RestoreWindowPlacement()
         return;
     }
     // First start: 260 × 300 client pixels at 96 pixels per inch, centred.
-    const int ppi = ScreenPpi(this);
+    const int ppi = ScreenPpi();
     resize(260 * ppi / 96, 300 * ppi / 96);
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
@@ -300,26 +305,6 @@ void TForm1::showEvent(QShowEvent* event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         FormShow();
+        WatchScreen();
     }
-}
-
-void TForm1::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    BasePnResize();
-}
-
-void TForm1::contextMenuEvent(QContextMenuEvent* event)
-{
-    Popr->popup(event->globalPos());
-}
-
-void TForm1::topviewClick()
-{
-    // The action has already toggled its check mark; the window follows it.
-    const QRect placement = geometry();
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, topview->isChecked());
-    setGeometry(placement);
-    if (wasVisible) show();
 }

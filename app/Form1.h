@@ -10,12 +10,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QAction;
 class QActionGroup;
 class QCheckBox;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -23,10 +26,10 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QRadioButton;
-class QTableWidget;
 class QTimer;
 class QToolButton;
 class TDropDownComboBox;
+class TFlowGrid;
 class TSizeListDelegate;
 class TWindowReporter;
 
@@ -75,16 +78,36 @@ public slots:
     void BtnUClick();
     void BtnDClick();
     void Timer1Timer();
+    // The context menu (Form1Menu.cpp).
     void topviewClick();
+    void Help1Click();
+    void aboutClick();
+    void English1Click();
+    void Skin00Click();
+    // The two pages of the window and the flow list (Form1FlowList.cpp).
+    void FlowList1Click();
+    void NextPageClick();
+    void PrevPageClick();
+    void CalMaxClick();
     // The resize arrangement and the layout pass of the window.
     void BasePnResize();
     void FormShow();
+
+public:
+    // The layout pass for a given pixel density (FormShow takes the screen's).
+    void LayoutPass(int ppi);
+    // Saves the state, starts the program anew and ends this instance.
+    void RestartProgram();
+    // How a restart starts the new instance (tests watch it); by default QProcess::startDetached.
+    using TProgramStarter = std::function<bool(const QString& program)>;
+    void SetProgramStarter(TProgramStarter starter) { m_startProgram = std::move(starter); }
+    // Runs a modal dialog; while it is open the window does not stay on top of others.
+    int ExecDialog(QDialog& dialog);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -96,10 +119,23 @@ private:
     void BuildStatusBar();
     void BuildPopupMenu();
     void ApplyResourceTexts();
+    void CheckActiveLanguage();
+
+    // Placing the controls (Form1Layout.cpp).
     void ArrangeInputPanel();
     void RelayoutNow();
-    void CheckActiveLanguage();
+    int ScreenPpi() const;
+    void WatchScreen();
+
+    // The flow list page (Form1FlowList.cpp).
     void SetFlowGridHeadings();
+    void SetFlowCell(int column, int row, const QString& text);
+    void FillFlowList();
+    void FillFlowListValues();
+    void ShowPage(bool flowList);
+
+    // The window as a whole (Form1Menu.cpp).
+    void SetStayOnTop(bool onTop);
 
     // Start-up and window state (Form1.cpp).
     void ChooseLanguage();
@@ -111,7 +147,6 @@ private:
 
     // The sizing page (Form1Sizing.cpp).
     void FillSizeList();
-    void FillFlowList();
     void SetSizeColumns();
     void ShowSizeResult(const TSizeResult& result);
     void SelectSize(int index);
@@ -170,7 +205,7 @@ public:
     QLabel* cap2 = nullptr;
     QToolButton* PrevPage = nullptr;
     QToolButton* CalMax = nullptr;
-    QTableWidget* KeiG = nullptr;
+    TFlowGrid* KeiG = nullptr;
     QLabel* LogoText = nullptr;
     QLabel* LogoShadow = nullptr;
     QTimer* Timer1 = nullptr;
@@ -207,6 +242,9 @@ private:
     std::string m_configFolder;
     bool m_started = false;
     bool m_shownOnce = false;
+    QMetaObject::Connection m_dpiWatch;  // the current screen's pixel density
+    int m_layoutPpi = 0;                 // pixels per inch of the last layout pass
+    TProgramStarter m_startProgram;
 
     TPipeCatalogue m_catalogue;
     TStyleList m_styles;

@@ -1,5 +1,6 @@
 // Building the main window's controls and menu, and setting their texts.
 #include "app/DropDownComboBox.h"
+#include "app/FlowListView.h"
 #include "app/Form1.h"
 #include "app/SizeListDelegate.h"
 #include "ui/Strings.h"
@@ -183,8 +184,9 @@ QWidget* TForm1::BuildSizingPage()
         bottom->addWidget(dimensionUnits[row], row, 4);
         bottom->addWidget(dimensions[row], row, 5);
     }
-    bottom->setColumnStretch(2, 3);
-    bottom->setColumnStretch(5, 2);
+    // What the captions and units leave is shared equally by the two columns of fields.
+    bottom->setColumnStretch(2, 1);
+    bottom->setColumnStretch(5, 1);
     bottom->setColumnMinimumWidth(3, 4);
     page->addWidget(PS_Panel_botom);
 
@@ -213,10 +215,7 @@ QWidget* TForm1::BuildFlowListPage()
     page->addWidget(FL_Panel_Top);
 
     // Two heading rows above one row per size; the cells are texts only.
-    KeiG = Named(new QTableWidget(2, 5, FL_Panel), "KeiG");
-    KeiG->horizontalHeader()->hide();
-    KeiG->verticalHeader()->hide();
-    KeiG->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    KeiG = Named(new TFlowGrid(FL_Panel), "KeiG");
     page->addWidget(KeiG, 1);
     return FL_Panel;
 }
@@ -257,6 +256,8 @@ void TForm1::BuildPopupMenu()
     topview->setCheckable(true);
     Help1 = Named(Popr->addAction(QString()), "Help1");
     about = Named(Popr->addAction(QString()), "about");
+    // The version box is not part of the program yet; the item keeps its place.
+    about->setEnabled(false);
 }
 
 void TForm1::ApplyResourceTexts()
@@ -292,20 +293,4 @@ void TForm1::CheckActiveLanguage()
     if (code == QStringLiteral("ENU")) English1->setChecked(true);
     else if (code == QStringLiteral("JPN")) Japanese1->setChecked(true);
     else if (code == QStringLiteral("CHS")) Chinese1->setChecked(true);
-}
-
-void TForm1::SetFlowGridHeadings()
-{
-    auto set = [this](int column, int row, const QString& text) {
-        auto* item = new QTableWidgetItem(text);
-        item->setFlags(Qt::ItemIsEnabled);
-        KeiG->setItem(row, column, item);
-    };
-    set(0, 0, Str(504));
-    set(0, 1, Str(510));
-    set(1, 1, Str(505));
-    set(2, 1, Str(506));
-    set(3, 1, Str(507));
-    set(4, 1, Str(508));
-    set(4, 0, Str(565));
 }

@@ -1,10 +1,14 @@
-// Placing the main window's controls: the layout pass when the window is first shown,
-// the arrangement of the input panel, and the resize arrangement.
+// Placing the main window's controls: the layout pass when the window is first shown and
+// after a change of pixel density, the arrangement of the input panel, and the resize
+// arrangement.
 #include "app/DropDownComboBox.h"
+#include "app/FlowListView.h"
 #include "app/Form1.h"
+#include "app/LayoutRules.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -12,35 +16,68 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
 int Bottom(const QWidget* widget) { return widget->y() + widget->height(); }
 
 // Top at which a control of `height` sits centred on `on`.
-int CentredOn(const QWidget* on, int height) { return static_cast<int>(on->y() + (on->height() - height) * 0.5); }
+int CentredOn(const QWidget* on, int height) { return CentredTop(on->y(), on->height(), height); }
 
 } // namespace
 
-void TForm1::FormShow()
+int TForm1::ScreenPpi() const
 {
-    const int ppi = screen() ? static_cast<int>(screen()->logicalDotsPerInch()) : 96;
-    if (ppi > 0) {
-        const QSize image(ppi / 6, ppi / 6); // 16 × 16 at 96 pixels per inch
-        for (QToolButton* button : {PropBTN, CalRyu, CalFuka, NextPage, PrevPage, BtnU, BtnD}) button->setIconSize(image);
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? static_cast<int>(shown->logicalDotsPerInch()) : 96;
+}
+
+void TForm1::FormShow() { LayoutPass(ScreenPpi()); }
+
+// Runs the layout pass again when the window reaches a screen of another pixel density, or
+// its screen's density changes.
+void TForm1::WatchScreen()
+{
+    QWindow* window = windowHandle();
+    if (!window) return;
+    auto watchDensity = [this](QScreen* shown) {
+        disconnect(m_dpiWatch);
+        if (shown) m_dpiWatch = connect(shown, &QScreen::logicalDotsPerInchChanged, this, [this] { FormShow(); });
+    };
+    watchDensity(window->screen());
+    connect(window, &QWindow::screenChanged, this, [this, watchDensity](QScreen* shown) {
+        const int before = m_layoutPpi;
+        watchDensity(shown);
+        if (ScreenPpi() != before) FormShow();
+    });
+}
+
+// Lengths are pixels.
+void TForm1::LayoutPass(int ppi)
+{
+    m_layoutPpi = ppi;
+    // Every run scales the images anew from their sources, so repeated runs lose nothing.
+    const QSize image = ButtonImageSize(ppi);
+    if (image.isValid()) {
+        for (QToolButton* button : {PropBTN, CalRyu, NextPage, PrevPage, BtnU, BtnD})
+            button->setIconSize(ButtonIconSize(image));
+        CalFuka->setIconSize(CalRyu->iconSize());
     }
     QFont caption = font();
-    caption.setPointSize(std::max(7, m_fontSize * 8 / 10));
+    caption.setPointSize(CaptionFontSize(m_fontSize));
     for (QLabel* label : {cap1, cap2, LogoText, LogoShadow}) {
         label->setFont(caption);
         label->adjustSize();
     }
     BotmCp->setFixedHeight(Bottom(LogoShadow) + 2);
 
+    // The result fields take the height of a caption, or of their own bold text when that
+    // is taller, so the text is never cut.
     const int resultHeight = std::max(SYU->sizeHint().height(), QFontMetrics(E_K->font()).height() + 4);
-    const int resultWidth = QFontMetrics(E_K->font()).horizontalAdvance(QStringLiteral("0000")) + 8;
+    // Wide enough for four significant digits and a decimal point inside the frame.
+    const int resultWidth = QFontMetrics(E_K->font()).horizontalAdvance(QStringLiteral("00.00")) + 10;
     for (QLineEdit* field : {E_K, E_P, E_V, O_D, I_D, W_T}) {
         field->setFixedHeight(resultHeight);
         field->setMinimumWidth(resultWidth);
@@ -52,7 +89,7 @@ void TForm1::FormShow()
     else if (PS_Panel_Middle->maximumHeight() == QWIDGETSIZE_MAX)
         PS_Panel_Middle->setFixedHeight(Bottom(BtnU) + 1); // hidden at start with no stored height
     RelayoutNow();
-    const int shortfall = 2 * Ryuu->height() - 6 - YK->height();
+    const int shortfall = SizeListShortfall(YK->height(), Ryuu->height());
     if (shortfall > 0) resize(width(), height() + shortfall);
     SetSizeColumns();
 }
@@ -114,11 +151,13 @@ void TForm1::RelayoutNow()
     layout()->activate();
 }
 
-// The resize arrangement: the flow grid's five equal columns and the size list's columns.
+// The resize arrangement. The selected-pipe rows follow from their grid layout (captions,
+// right-aligned units, then the two columns of fields sharing the rest equally); here the
+// flow grid's five equal columns and the size list's columns.
 void TForm1::BasePnResize()
 {
     if (!KeiG) return;
-    const int column = std::max(1, static_cast<int>(BasePn->contentsRect().width() * 0.2 - 5));
+    const int column = std::max(1, FlowGridColumnWidth(BasePn->contentsRect().width()));
     for (int c = 0; c < KeiG->columnCount(); ++c) KeiG->setColumnWidth(c, column);
     SetSizeColumns();
 }

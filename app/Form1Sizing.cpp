@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -28,13 +27,6 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Bracketed(TQuantity quantity, int index) { return Q(BracketedUnit(quantity, index)); }
-
-void SetCell(QTableWidget* grid, int column, int row, const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(row < 2 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    grid->setItem(row, column, item);
-}
 
 } // namespace
 
@@ -49,11 +41,11 @@ void TForm1::StylCbChange()
 
     SYU->setText(Str(520) + Bracketed(TQuantity::Flow, m_state.flowUnit));
     ArrangeInputPanel(); // the entry row follows the caption's new width
-    SetCell(KeiG, 2, 0, Str(564) + QStringLiteral(" ") + Bracketed(TQuantity::Flow, m_state.flowUnit));
+    SetFlowCell(2, 0, Str(564) + QStringLiteral(" ") + Bracketed(TQuantity::Flow, m_state.flowUnit));
     const QString tag = Str(SizeTagString(m_state.materialCode, m_state.sizeUnit));
     Label10->setText(tag);
     GB_sz->setTitle(Str(516) + tag);
-    SetCell(KeiG, 0, 1, tag);
+    SetFlowCell(0, 1, tag);
     Label6->setText(Bracketed(TQuantity::Loss, m_state.lossUnit));
     Label8->setText(Bracketed(TQuantity::Velocity, m_state.velocityUnit));
     for (QLabel* label : {Label17, Label14, Label12}) label->setText(Bracketed(TQuantity::Size, m_state.sizeUnit));
@@ -83,26 +75,6 @@ void TForm1::FillSizeList()
     YK->clear();
     for (const TSizeRow& row : m_state.sizes)
         YK->addItem(Q(SizeDisplayLabel(row.label, m_state.materialCode, m_state.sizeUnit)));
-}
-
-// The flow list rows: the headings stay, one row per size below them.
-void TForm1::FillFlowList()
-{
-    KeiG->setRowCount(2 + static_cast<int>(m_state.sizes.size()));
-    for (size_t i = 0; i < m_state.sizes.size(); ++i) {
-        const int row = 2 + static_cast<int>(i);
-        SetCell(KeiG, 0, row, Q(SizeDisplayLabel(m_state.sizes[i].label, m_state.materialCode, m_state.sizeUnit)));
-        const TFlowListRow* texts = i < m_state.flowList.size() ? &m_state.flowList[i] : nullptr;
-        SetCell(KeiG, 1, row, texts ? Q(texts->min) : QString());
-        SetCell(KeiG, 2, row, texts ? Q(texts->max) : QString());
-        SetCell(KeiG, 3, row, texts ? Q(texts->valve) : QString());
-        SetCell(KeiG, 4, row, texts ? Q(texts->tank) : QString());
-    }
-    if (KeiG->rowCount() > 2) {
-        KeiG->scrollToTop();
-        KeiG->setCurrentCell(2, 0);
-    }
-    CalMax->setVisible(!m_state.rangesComplete);
 }
 
 // Several columns of sizes: about three character heights per column, never fewer than 4.
@@ -323,6 +295,7 @@ void TForm1::wheelEvent(QWheelEvent* event)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == PS_Panel_Middle && event->type() == QEvent::Resize) ArrangeInputPanel();
+    if (watched == BasePn && event->type() == QEvent::Resize) BasePnResize();
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (!field) return QWidget::eventFilter(watched, event);
     const bool entry = field == Ryuu || field == Fuka;

@@ -1,0 +1,28 @@
+#include "app/LayoutRules.h"
+
+#include <algorithm>
+
+QSize ButtonImageSize(int ppi)
+{
+    if (ppi <= 0) return {};
+    return {ppi / 3, ppi / 6};
+}
+
+QSize ButtonIconSize(const QSize& imageSize) { return {imageSize.height(), imageSize.height()}; }
+
+int CaptionFontSize(int interfacePointSize) { return std::max(7, static_cast<int>(interfacePointSize * 0.8)); }
+
+int FlowGridColumnWidth(int clientWidth) { return std::max(0, static_cast<int>(clientWidth * 0.2 - 5)); }
+
+int SizeListShortfall(int sizeListHeight, int entryHeight) { return std::max(0, 2 * entryHeight - 6 - sizeListHeight); }
+
+int CentredTop(int top, int height, int ownHeight) { return static_cast<int>(top + (height - ownHeight) * 0.5); }
+
+int FlowCellTextLeft(const QRect& cell, int textWidth, int column, int row, int marginPoints)
+{
+    // The right edge is the first pixel past the cell, as the margin counts from it.
+    const int left = cell.x();
+    const int right = cell.x() + cell.width();
+    if (column >= 1 && row != 0) return right - textWidth - marginPoints;
+    return static_cast<int>((left + right) * 0.5 - textWidth * 0.5);
+}
