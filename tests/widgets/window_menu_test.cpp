@@ -1,0 +1,186 @@
+// The context menu and the commands of the window as a whole: the menu's order, keep on top
+// and dialogs opened meanwhile, help, the language and theme items.
+#include "WindowTestSupport.h"
+
+#include "ui/Strings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+#include <QUrl>
+
+using namespace test;
+
+// Receives what the window asks the desktop to open.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+};
+
+class WindowMenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_temp;
+    QString m_programFolder;
+    std::unique_ptr<TForm1> m_form;
+
+    QAction* Item(const char* name) { return Find<QAction>(*m_form, name); }
+    bool OnTop() const { return m_form->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        FreshStart();
+        m_programFolder = MakeProgramFolder(m_temp);
+        m_form = std::make_unique<TForm1>(TForm1Options{m_programFolder, m_temp.filePath(QStringLiteral("docs"))});
+        QVERIFY(m_form->Started());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        MessageBox::SetAutoAnswer(false);
+    }
+
+    void menuItemsInTheirPlaces()
+    {
+        auto* menu = Find<QMenu>(*m_form, "Popr");
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), 6);
+        // Other windows reach the Theme and Language submenus by these positions.
+        QCOMPARE(items[0]->menu()->objectName(), QStringLiteral("View"));
+        QCOMPARE(items[1]->menu()->objectName(), QStringLiteral("Skin1"));
+        QCOMPARE(items[2]->menu()->objectName(), QStringLiteral("Language1"));
+        QCOMPARE(items[3], Item("topview"));
+        QCOMPARE(items[4], Item("Help1"));
+        QCOMPARE(items[5], Item("about"));
+        QVERIFY(Item("topview")->isCheckable());
+
+        QCOMPARE(items[0]->menu()->actions(), (QList<QAction*>{Item("PipeSize1"), Item("FlowList1")}));
+        QCOMPARE(items[1]->menu()->actions().first(), Item("Skin00"));
+        QCOMPARE(items[2]->menu()->actions(), (QList<QAction*>{Item("English1"), Item("Japanese1"), Item("Chinese1")}));
+        for (const char* radio : {"PipeSize1", "FlowList1", "Skin00", "English1", "Japanese1", "Chinese1"}) {
+            QVERIFY(Item(radio)->isCheckable());
+            QVERIFY(Item(radio)->actionGroup() && Item(radio)->actionGroup()->isExclusive());
+        }
+        QCOMPARE(Item("Skin00")->data().toInt(), 10);
+        QCOMPARE(Item("Chinese1")->data().toInt(), 102);
+        QCOMPARE(items[0]->text(), Str(566));
+        QCOMPARE(Item("Help1")->text(), Str(561));
+    }
+
+    void rightClickOpensTheMenu()
+    {
+        auto* menu = Find<QMenu>(*m_form, "Popr");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), m_form->mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(m_form.get(), &event);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    }
+
+    void keepOnTopTwiceReturnsToTheNormalWindow()
+    {
+        const QRect placement = m_form->geometry();
+        Item("topview")->trigger();
+        QVERIFY(Item("topview")->isChecked());
+        QVERIFY(OnTop());
+        QVERIFY(m_form->isVisible());
+        Item("topview")->trigger();
+        QVERIFY(!Item("topview")->isChecked());
+        QVERIFY(!OnTop());
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(m_form->geometry(), placement);
+    }
+
+    void dialogsOpenBelowAWindowKeptOnTop()
+    {
+        Item("topview")->trigger();
+        QVERIFY(OnTop());
+        QDialog dialog(m_form.get());
+        bool onTopMeanwhile = true;
+        QTimer::singleShot(0, &dialog, [&] {
+            onTopMeanwhile = OnTop();
+            dialog.accept();
+        });
+        QCOMPARE(m_form->ExecDialog(dialog), int(QDialog::Accepted));
+        QVERIFY(!onTopMeanwhile);
+        QVERIFY(OnTop());
+        QVERIFY(Item("topview")->isChecked());
+
+        // A window that is not kept on top stays as it is.
+        Item("topview")->trigger();
+        QTimer::singleShot(0, &dialog, [&] {
+            onTopMeanwhile = OnTop();
+            dialog.reject();
+        });
+        QCOMPARE(m_form->ExecDialog(dialog), int(QDialog::Rejected));
+        QVERIFY(!onTopMeanwhile);
+        QVERIFY(!OnTop());
+    }
+
+    void helpOpensThePageBesideTheProgram()
+    {
+        // No such file exists here: it is asked for all the same, and nothing is reported.
+        TUrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+        Item("Help1")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.opened,
+                 QList<QUrl>{QUrl::fromLocalFile(m_programFolder + QStringLiteral("/Quillaby_Help_en.html"))});
+        QVERIFY(MessageBox::Shown().isEmpty());
+    }
+
+    void languageInUseIsNotARestart()
+    {
+        QStringList started;
+        m_form->SetProgramStarter([&](const QString& program) {
+            started.append(program);
+            return true;
+        });
+        Item("English1")->trigger();
+        QVERIFY(started.isEmpty());
+        QVERIFY(Item("English1")->isChecked());
+        QCOMPARE(m_form->LangIndex(), 0);
+    }
+
+    void anotherLanguageSavesThenStartsTheProgramAnew()
+    {
+        int storedWhenStarted = -1;
+        QStringList started;
+        m_form->SetProgramStarter([&](const QString& program) {
+            storedWhenStarted = ReadInteger("Lang");
+            started.append(program);
+            return true;
+        });
+        Item("Japanese1")->trigger();
+        QCOMPARE(started, QStringList{QCoreApplication::applicationFilePath()});
+        QCOMPARE(storedWhenStarted, 1);
+        QCOMPARE(m_form->LangIndex(), 1);
+        QVERIFY(Item("Japanese1")->isChecked());
+        m_form.reset();
+        QCOMPARE(ReadInteger("Lang"), 1);
+    }
+
+    void defaultThemeIsChecked()
+    {
+        QVERIFY(Item("Skin00")->isChecked());
+        Item("Skin00")->trigger();
+        QVERIFY(Item("Skin00")->isChecked());
+    }
+};
+
+QTEST_MAIN(WindowMenuTest)
+#include "window_menu_test.moc"
