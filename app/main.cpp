@@ -1,8 +1,10 @@
 #include "app/Form1.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdlib>
@@ -12,7 +14,9 @@ namespace {
 
 // QUILLABY_EXIT_AFTER_PAINT=1 ends the process as soon as the main window has painted, so
 // the start-up can be timed from outside (bench/startup_bench.sh); nothing is saved.
-// QUILLABY_SCREENSHOT=file.png saves the window first.
+// QUILLABY_SCREENSHOT=file.png saves the window first; for it QUILLABY_SCREENSHOT_SIZE=320x400
+// resizes the window, QUILLABY_SCREENSHOT_FLOW=60 sizes that flow and
+// QUILLABY_SCREENSHOT_PAGE=flowlist shows the flow list page (scripts/screenshots.sh).
 class TExitAfterPaint : public QObject {
 public:
     using QObject::QObject;
@@ -20,10 +24,13 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            auto* window = qobject_cast<QWidget*>(watched);
+            auto* window = qobject_cast<TForm1*>(watched);
             QTimer::singleShot(0, qApp, [window] {
                 const QString shot = qEnvironmentVariable("QUILLABY_SCREENSHOT");
-                if (!shot.isEmpty() && window) window->grab().save(shot);
+                if (!shot.isEmpty() && window) {
+                    Prepare(*window);
+                    window->grab().save(shot);
+                }
                 std::_Exit(0);
             });
         }
@@ -31,6 +38,19 @@ public:
     }
 
 private:
+    static void Prepare(TForm1& window)
+    {
+        const QStringList size = qEnvironmentVariable("QUILLABY_SCREENSHOT_SIZE").split(u'x');
+        if (size.size() == 2) window.resize(size[0].toInt(), size[1].toInt());
+        const QString flow = qEnvironmentVariable("QUILLABY_SCREENSHOT_FLOW");
+        if (!flow.isEmpty()) {
+            window.Ryuu->setText(flow);
+            window.CalRyuClick();
+        }
+        if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("flowlist")) window.NextPageClick();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // layout and paint settle
+    }
+
     bool m_done = false;
 };
 
