@@ -11,7 +11,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
 	fonts-dejavu-core xvfb xauth time bc
 
-.PHONY: all deps configure build run cli-example test test-asan bench format clean
+.PHONY: all deps configure build run cli-example test test-asan bench screenshots format clean
 
 all: build
 
@@ -51,6 +51,10 @@ bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	@echo "== style change in the running window"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/style_change_timing
 	@echo "== start-up against an empty Qt window"; sh bench/startup_bench.sh $(BUILD)/bin
+
+# Refreshes the README's pictures of both pages from the real program.
+screenshots: build
+	sh scripts/screenshots.sh $(BUILD)/bin docs/screenshots
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
