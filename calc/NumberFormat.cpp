@@ -40,7 +40,6 @@ std::string GeneralText(std::string_view d, int exponent, double r)
 {
     const size_t n = d.size();
     std::string text;
-    text.reserve(24);
     if (r >= 0.00001 && r < 1e15) {
         if (exponent <= 0) {
             text.append("0.").append(static_cast<size_t>(-exponent), '0').append(d);
