@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config \
-	qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
+	qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
 	fonts-dejavu-core xvfb xauth time bc
