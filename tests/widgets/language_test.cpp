@@ -321,6 +321,37 @@ private slots:
         QCOMPARE(english.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancel"));
     }
 
+    void translatedTextsFit_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("fontSize");
+        for (int lang : {1, 2})
+            for (int size : {8, 10, 12})
+                QTest::addRow("%s, %d pt", lang == 1 ? "Japanese" : "Chinese", size) << lang << size;
+    }
+
+    // The captions the input panel is arranged around, and those of the result rows, are
+    // shown whole at every interface font size, beside their fields rather than under them.
+    void translatedTextsFit()
+    {
+        QFETCH(int, lang);
+        QFETCH(int, fontSize);
+        const QString folder = FolderWithModules(lang);
+        WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
+        auto form = Start(folder);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const auto inside = [&](const QWidget* w) {
+            const QRect shown(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+            return form->rect().contains(shown) && w->width() >= w->sizeHint().width();
+        };
+        for (const char* name : {"SYU", "L_fxu", "SelectKei", "Label7", "Label9"})
+            QVERIFY2(inside(Find<QLabel>(*form, name)), name);
+        for (const char* name : {"K1", "K2"}) QVERIFY2(inside(Find<QRadioButton>(*form, name)), name);
+        const auto right = [](const QWidget* w) { return w->x() + w->width(); };
+        QVERIFY(right(Find<QLabel>(*form, "SYU")) <= Find<QLineEdit>(*form, "Ryuu")->x());
+        QVERIFY(right(Find<QLabel>(*form, "L_fxu")) <= Find<QLineEdit>(*form, "Fuka")->x());
+    }
+
     void languageInUseIsNotARestart()
     {
         auto form = Start(FolderWithModules(1));
