@@ -269,7 +269,7 @@
         <source>The file [%s] already exists. Do you wish
 to overwrite it?</source>
         <translation>ファイル [%s] はすでに存在します。
-上書きしますか?</translation>
+上書きしますか？</translation>
     </message>
     <message id="364">
         <source>Weston eq.(dia&lt;=2in) and Hazen-Williams eq.(dia&gt;2in)</source>
