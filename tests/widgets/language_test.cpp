@@ -255,6 +255,10 @@ private slots:
         QCOMPARE(Find<QAction>(*form, "Japanese1")->isVisible(), japaneseShown);
         QCOMPARE(Find<QAction>(*form, "Chinese1")->isVisible(), moduleName == QStringLiteral("Quillaby.CHS"));
         QVERIFY(Find<QAction>(*form, "English1")->isVisible());
+        // A module passed over leaves Qt's own texts in English too.
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        const bool english = checked == QStringLiteral("English1");
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&') == QStringLiteral("Cancel"), english);
         form.reset();
         QCOMPARE(ReadInteger("Lang"), lang);
     }
