@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config \
-	qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
+	qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
 	fonts-dejavu-core xvfb xauth time bc
@@ -52,8 +52,13 @@ bench: build
 	@echo "== style change in the running window"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/style_change_timing
 	@echo "== start-up against an empty Qt window"; sh bench/startup_bench.sh $(BUILD)/bin
 
-# Refreshes the README's pictures of both pages from the real program.
+# Refreshes the README's pictures of both pages from the real program. The Japanese and
+# Chinese pictures need a CJK font; the program does not, so it is not among DEBIAN_PACKAGES.
+SCREENSHOT_PACKAGES := fonts-noto-cjk
 screenshots: build
+	@dpkg-query -W -f='$${Status}' $(SCREENSHOT_PACKAGES) 2>/dev/null | grep -q "install ok installed" || { \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $(SCREENSHOT_PACKAGES); }
 	sh scripts/screenshots.sh $(BUILD)/bin docs/screenshots
 
 format:

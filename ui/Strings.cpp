@@ -3,19 +3,76 @@
 #include "data/StringTable.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <limits>
 #include <memory>
 
 namespace {
 
+// A compiled translation held in memory: the translator reads from `data` for as long as it
+// lives, so the two go together.
+struct TLoadedModule {
+    QByteArray data;
+    QTranslator translator;
+};
+
 // The one loaded language module; its messages are keyed by the string number.
-std::unique_ptr<QTranslator>& ActiveModule()
+std::unique_ptr<TLoadedModule>& ActiveModule()
 {
-    static std::unique_ptr<QTranslator> module;
+    static std::unique_ptr<TLoadedModule> module;
     return module;
+}
+
+// Qt's own texts (standard buttons, file dialogs) in the language of the active module.
+std::unique_ptr<TLoadedModule>& QtTexts()
+{
+    static std::unique_ptr<TLoadedModule> texts;
+    return texts;
+}
+
+// Exactly the named file, read whole: QTranslator::load(fileName) would also accept
+// "<name>.qm" or a shortened name, which is not the module asked for. A file that is not a
+// compiled translation, is cut short or holds no messages is passed over.
+std::unique_ptr<TLoadedModule> ReadModule(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    auto module = std::make_unique<TLoadedModule>();
+    module->data = file.readAll();
+    if (module->data.isEmpty() || module->data.size() > std::numeric_limits<int>::max()) return nullptr;
+    if (!module->translator.load(reinterpret_cast<const uchar*>(module->data.constData()),
+                                 static_cast<int>(module->data.size())))
+        return nullptr;
+    if (module->translator.isEmpty()) return nullptr;
+    return module;
+}
+
+// Qt's translation of its own texts: a copy beside the program first, then Qt's.
+void LoadQtTexts(const QString& programFolder, int localeId)
+{
+    if (QtTexts()) {
+        QCoreApplication::removeTranslator(&QtTexts()->translator);
+        QtTexts().reset();
+    }
+    const QString name = localeId == kLocaleJapanese  ? QStringLiteral("qtbase_ja.qm")
+                         : localeId == kLocaleChinese ? QStringLiteral("qtbase_zh_CN.qm")
+                                                      : QString();
+    if (name.isEmpty() || !QCoreApplication::instance()) return;
+    const QStringList folders{QDir(programFolder).filePath(QStringLiteral("translations")),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const QString& folder : folders) {
+        if (auto texts = ReadModule(QDir(folder).filePath(name))) {
+            QtTexts() = std::move(texts);
+            QCoreApplication::installTranslator(&QtTexts()->translator);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -24,7 +81,7 @@ QString Str(int number)
 {
     if (const auto& module = ActiveModule()) {
         const QByteArray id = QByteArray::number(number);
-        const QString text = module->translate(nullptr, id.constData());
+        const QString text = module->translator.translate(nullptr, id.constData());
         if (!text.isEmpty()) return text;
     }
     return QString::fromStdString(EnglishText(number));
@@ -58,13 +115,17 @@ bool LoadNewResourceModule(const QString& programFolder, int localeId)
     // Modules are named after "Quillaby", not after the executable, which has no extension here.
     const QString base = QDir(programFolder).filePath(QStringLiteral("Quillaby."));
     for (const QString& candidate : {base + code, base + code.left(2)}) {
-        auto module = std::make_unique<QTranslator>();
-        if (module->load(candidate)) {
+        if (auto module = ReadModule(candidate)) {
             ActiveModule() = std::move(module);
+            LoadQtTexts(programFolder, localeId);
             return true;
         }
     }
     return false;
 }
 
-void UnloadResourceModule() { ActiveModule().reset(); }
+void UnloadResourceModule()
+{
+    ActiveModule().reset();
+    LoadQtTexts({}, kLocaleEnglish);
+}

@@ -19,9 +19,12 @@ int SystemLocaleId();
 QString LanguageCode(int localeId);
 
 // Makes the language module for `localeId` beside the program the active source of
-// strings: programFolder/Quillaby.<code>, else the two-letter form. False (the source in
-// use stays active) when neither file loads.
+// strings: programFolder/Quillaby.<code>, else the two-letter form. A file that is not a
+// compiled translation, is cut short or holds no messages does not load. False (the source
+// in use stays active) when neither file loads. With the module, Qt's own texts (standard
+// buttons, file dialogs) are taken in the same language when Qt's translation is found:
+// programFolder/translations first, then Qt's translations folder.
 bool LoadNewResourceModule(const QString& programFolder, int localeId);
 
-// Returns to the program's own English texts.
+// Returns to the program's own English texts, Qt's own included.
 void UnloadResourceModule();

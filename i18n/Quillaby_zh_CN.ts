@@ -1,0 +1,469 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>Quillaby</name>
+    <message id="89">
+        <source>ENU</source>
+        <translation>CHS</translation>
+    </message>
+    <message id="91">
+        <source>Thanks to everyone who sized a pipe with it.</source>
+        <translation>感谢每一位用它选过管径的同行。</translation>
+    </message>
+    <message id="92">
+        <source>https://norvane.example/quillaby/</source>
+        <translation>https://norvane.example/quillaby/</translation>
+    </message>
+    <message id="93">
+        <source>Quillaby.dat</source>
+        <translation>Quillaby.dat</translation>
+    </message>
+    <message id="94">
+        <source>Quillaby.cfg</source>
+        <translation>Quillaby.cfg</translation>
+    </message>
+    <message id="96">
+        <source>\Norvane\Quillaby</source>
+        <translation>\Norvane\Quillaby</translation>
+    </message>
+    <message id="100">
+        <source>Version information</source>
+        <translation>版本信息</translation>
+    </message>
+    <message id="112">
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message id="117">
+        <source>Quillaby - Error</source>
+        <translation>Quillaby - 错误</translation>
+    </message>
+    <message id="201">
+        <source>Style Name:
+  [</source>
+        <translation>方案名称：
+  [</translation>
+    </message>
+    <message id="202">
+        <source>] has already been registered!</source>
+        <translation>] 已经存在！</translation>
+    </message>
+    <message id="203">
+        <source>Style Name:</source>
+        <translation>方案名称：</translation>
+    </message>
+    <message id="204">
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message id="302">
+        <source>New Style Name</source>
+        <translation>新建方案名称</translation>
+    </message>
+    <message id="305">
+        <source>Rename Style Name</source>
+        <translation>重命名方案</translation>
+    </message>
+    <message id="306">
+        <source>Coefficients Value is illegitimate</source>
+        <translation>海曾-威廉系数值不正确。</translation>
+    </message>
+    <message id="307">
+        <source>Roughness Value is illegitimate</source>
+        <translation>当量粗糙度值不正确。</translation>
+    </message>
+    <message id="308">
+        <source>Selective conditions Value is illegitimate</source>
+        <translation>选型条件值不正确。</translation>
+    </message>
+    <message id="310">
+        <source>Size</source>
+        <translation>管径</translation>
+    </message>
+    <message id="311">
+        <source>Style</source>
+        <translation>方案</translation>
+    </message>
+    <message id="313">
+        <source>Vel.</source>
+        <translation>流速</translation>
+    </message>
+    <message id="314">
+        <source>Quillaby - Warning</source>
+        <translation>Quillaby - 警告</translation>
+    </message>
+    <message id="320">
+        <source>Selection Style Name</source>
+        <translation>选型方案名称</translation>
+    </message>
+    <message id="321">
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message id="322">
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;R)</translation>
+    </message>
+    <message id="323">
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message id="324">
+        <source>Pipe Material</source>
+        <translation>管材</translation>
+    </message>
+    <message id="325">
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message id="326">
+        <source>Flow Rate</source>
+        <translation>流量</translation>
+    </message>
+    <message id="327">
+        <source>Friction loss</source>
+        <translation>摩阻损失</translation>
+    </message>
+    <message id="328">
+        <source>Flow Velocity</source>
+        <translation>流速</translation>
+    </message>
+    <message id="329">
+        <source>Size</source>
+        <translation>管径</translation>
+    </message>
+    <message id="330">
+        <source>Temp.</source>
+        <translation>水温</translation>
+    </message>
+    <message id="331">
+        <source>Calculation Method</source>
+        <translation>计算公式</translation>
+    </message>
+    <message id="332">
+        <source>Hazen-Williams equation</source>
+        <translation>海曾-威廉公式</translation>
+    </message>
+    <message id="333">
+        <source>Coefficient</source>
+        <translation>系数 C</translation>
+    </message>
+    <message id="334">
+        <source>Darcy-Weisbach equation</source>
+        <translation>达西-魏斯巴赫公式</translation>
+    </message>
+    <message id="335">
+        <source>Rough.</source>
+        <translation>粗糙度</translation>
+    </message>
+    <message id="336">
+        <source>Water temp.</source>
+        <translation>水温</translation>
+    </message>
+    <message id="337">
+        <source>Selective Standard Value</source>
+        <translation>选型标准值</translation>
+    </message>
+    <message id="338">
+        <source>Highest Friction Loss</source>
+        <translation>最大摩阻损失</translation>
+    </message>
+    <message id="339">
+        <source>or more</source>
+        <translation>以上</translation>
+    </message>
+    <message id="340">
+        <source>or less</source>
+        <translation>以下</translation>
+    </message>
+    <message id="341">
+        <source>Highest Velocity</source>
+        <translation>最大流速</translation>
+    </message>
+    <message id="342">
+        <source>Lowest Velocity</source>
+        <translation>最小流速</translation>
+    </message>
+    <message id="343">
+        <source>Lowest Friction Loss</source>
+        <translation>最小摩阻损失</translation>
+    </message>
+    <message id="344">
+        <source>Select with Recommendation Velocity</source>
+        <translation>按推荐流速选型</translation>
+    </message>
+    <message id="345">
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message id="346">
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message id="347">
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message id="348">
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message id="349">
+        <source>By limit-velocity and friction-loss</source>
+        <translation>按流速和摩阻损失的限值选型</translation>
+    </message>
+    <message id="350">
+        <source>By each recommendation velocity</source>
+        <translation>按各管径的推荐流速选型</translation>
+    </message>
+    <message id="351">
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message id="352">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="353">
+        <source>User interface(common)</source>
+        <translation>界面设置(通用)</translation>
+    </message>
+    <message id="354">
+        <source>English</source>
+        <translation>英语 (English)</translation>
+    </message>
+    <message id="355">
+        <source>Japanese</source>
+        <translation>日语 (日本語)</translation>
+    </message>
+    <message id="356">
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
+    </message>
+    <message id="357">
+        <source>Save to &amp;File</source>
+        <translation>保存到文件(&amp;F)</translation>
+    </message>
+    <message id="358">
+        <source>&amp;Load from File</source>
+        <translation>从文件载入(&amp;L)</translation>
+    </message>
+    <message id="359">
+        <source>Config-file (*.cfg)|*.CFG|All files (*.*)|*.*</source>
+        <translation>配置文件 (*.cfg)|*.CFG|所有文件 (*.*)|*.*</translation>
+    </message>
+    <message id="360">
+        <source>Select file for exported settings</source>
+        <translation>选择导出设置的保存文件</translation>
+    </message>
+    <message id="361">
+        <source>Select file to import settings</source>
+        <translation>选择要导入设置的文件</translation>
+    </message>
+    <message id="362">
+        <source>Unable to open [%s] for reading.</source>
+        <translation>无法读取文件 [%s]。</translation>
+    </message>
+    <message id="363">
+        <source>The file [%s] already exists. Do you wish
+to overwrite it?</source>
+        <translation>文件 [%s] 已存在。
+是否覆盖？</translation>
+    </message>
+    <message id="364">
+        <source>Weston eq.(dia&lt;=2in) and Hazen-Williams eq.(dia&gt;2in)</source>
+        <translation>韦斯顿公式(管径≤2in)+海曾-威廉公式(管径&gt;2in)</translation>
+    </message>
+    <message id="365">
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message id="366">
+        <source>Chinese-simp</source>
+        <translation>简体中文</translation>
+    </message>
+    <message id="501">
+        <source>Fixture Unit is to be too large.</source>
+        <translation>卫生器具给水当量过大。</translation>
+    </message>
+    <message id="502">
+        <source>Pipe selection style number is illegitimate. Number is 1 or more.</source>
+        <translation>管径选型方案编号不正确，编号应为 1 或以上。</translation>
+    </message>
+    <message id="503">
+        <source>Pipe selection style is not registered.</source>
+        <translation>管径选型方案未登记。</translation>
+    </message>
+    <message id="504">
+        <source>Size</source>
+        <translation>管径</translation>
+    </message>
+    <message id="505">
+        <source>(MIN)</source>
+        <translation>最小</translation>
+    </message>
+    <message id="506">
+        <source>(MAX)</source>
+        <translation>最大</translation>
+    </message>
+    <message id="507">
+        <source>(valve)</source>
+        <translation>冲洗阀</translation>
+    </message>
+    <message id="508">
+        <source>(tank)</source>
+        <translation>水箱</translation>
+    </message>
+    <message id="509">
+        <source>Appropriate pipe size is not found!</source>
+        <translation>找不到合适的管径！</translation>
+    </message>
+    <message id="510">
+        <source>[A]</source>
+        <translation>[A]</translation>
+    </message>
+    <message id="511">
+        <source>[Su]</source>
+        <translation>[Su]</translation>
+    </message>
+    <message id="512">
+        <source>[B]</source>
+        <translation>[B]</translation>
+    </message>
+    <message id="513">
+        <source>User-config file is broken.</source>
+        <translation>用户配置文件已损坏。</translation>
+    </message>
+    <message id="514">
+        <source>Friction Loss</source>
+        <translation>摩阻损失</translation>
+    </message>
+    <message id="515">
+        <source>Flow Velocity</source>
+        <translation>流速</translation>
+    </message>
+    <message id="516">
+        <source>Pipe Size</source>
+        <translation>管径</translation>
+    </message>
+    <message id="517">
+        <source>&amp;Pipe Size</source>
+        <translation>管径选择(&amp;P)</translation>
+    </message>
+    <message id="518">
+        <source>Flow &amp;List</source>
+        <translation>流量表(&amp;L)</translation>
+    </message>
+    <message id="519">
+        <source>Settings</source>
+        <translation>选型设置</translation>
+    </message>
+    <message id="520">
+        <source>Flow Rate</source>
+        <translation>流量</translation>
+    </message>
+    <message id="521">
+        <source>Fixture Units</source>
+        <translation>给水当量</translation>
+    </message>
+    <message id="522">
+        <source>(1) for flushometer valves</source>
+        <translation>(1) 冲洗阀</translation>
+    </message>
+    <message id="523">
+        <source>(2) for flush tank</source>
+        <translation>(2) 冲洗水箱</translation>
+    </message>
+    <message id="524">
+        <source>Configurations to select PIPE size</source>
+        <translation>管径选型设置</translation>
+    </message>
+    <message id="525">
+        <source>need files-[</source>
+        <translation>找不到所需文件 [</translation>
+    </message>
+    <message id="526">
+        <source>] are not found.
+Can not start.</source>
+        <translation>]。
+无法启动。</translation>
+    </message>
+    <message id="527">
+        <source>The file [</source>
+        <translation>文件 [</translation>
+    </message>
+    <message id="528">
+        <source>] can&apos;t be saved.</source>
+        <translation>] 无法保存。</translation>
+    </message>
+    <message id="559">
+        <source>&amp;Theme</source>
+        <translation>主题(&amp;T)</translation>
+    </message>
+    <message id="560">
+        <source>Pipe Size</source>
+        <translation>选定管径</translation>
+    </message>
+    <message id="561">
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message id="562">
+        <source>View on Top &amp;Most</source>
+        <translation>窗口置顶(&amp;M)</translation>
+    </message>
+    <message id="563">
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message id="564">
+        <source>Flow</source>
+        <translation>流量</translation>
+    </message>
+    <message id="565">
+        <source>Fixture Units</source>
+        <translation>给水当量</translation>
+    </message>
+    <message id="566">
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message id="568">
+        <source>Outside Diameter</source>
+        <translation>外径</translation>
+    </message>
+    <message id="569">
+        <source>Inside Diameter</source>
+        <translation>内径</translation>
+    </message>
+    <message id="570">
+        <source>Wall Thickness</source>
+        <translation>壁厚</translation>
+    </message>
+    <message id="571">
+        <source>Quillaby_Help_en.html</source>
+        <translation>Quillaby_Help_zh_CN.html</translation>
+    </message>
+    <message id="572">
+        <source>&amp;Language</source>
+        <translation>语言 (Language)(&amp;L)</translation>
+    </message>
+    <message id="573">
+        <source>&amp;English</source>
+        <translation>英语 (English)(&amp;E)</translation>
+    </message>
+    <message id="574">
+        <source>&amp;Japanese</source>
+        <translation>日语 (日本語)(&amp;J)</translation>
+    </message>
+    <message id="575">
+        <source>Please re-install Quillaby!</source>
+        <translation>请重新安装 Quillaby！</translation>
+    </message>
+    <message id="576">
+        <source>&amp;Chinese-simp</source>
+        <translation>简体中文(&amp;C)</translation>
+    </message>
+</context>
+</TS>

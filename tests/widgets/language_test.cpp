@@ -1,0 +1,408 @@
+// The language modules: that each is complete, how one is found and loaded at start, what
+// a faulty one does, Qt's own texts, and the switch with its restart.
+#include "WindowTestSupport.h"
+
+#include "data/StringTable.h"
+#include "ui/Strings.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTranslator>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <map>
+
+using namespace test;
+
+namespace {
+
+QString Built(const QString& code) { return QStringLiteral(QUILLABY_BIN_DIR "/Quillaby.") + code; }
+
+struct TSourceMessage {
+    QString source;
+    QString state; // the translation's type: "" finished, "unfinished", "vanished", ...
+};
+
+std::map<int, TSourceMessage> ReadTranslationSource(const QString& path)
+{
+    std::map<int, TSourceMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return messages;
+    QXmlStreamReader xml(&file);
+    int id = -1;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement()) continue;
+        if (xml.name() == u"message") id = xml.attributes().value(QStringLiteral("id")).toInt();
+        else if (xml.name() == u"source" && id >= 0) messages[id].source = xml.readElementText();
+        else if (xml.name() == u"translation" && id >= 0) messages[id].state = xml.attributes().value(QStringLiteral("type")).toString();
+    }
+    return messages;
+}
+
+// The character after each "&" that marks an accelerator ("&&" is a literal ampersand).
+QString Accelerators(const QString& text)
+{
+    QString keys;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') keys += text[i + 1];
+        ++i;
+    }
+    return keys;
+}
+
+// What lies in the program folder under a module's name.
+enum class TModuleFile { Japanese, Chinese, Empty, Truncated, NotAModule, HeaderOnly, Partial };
+
+} // namespace
+
+Q_DECLARE_METATYPE(TModuleFile)
+
+// Receives what the window asks the desktop to open.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+};
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_temp;
+
+    static void Place(const QString& folder, const QString& name, TModuleFile content)
+    {
+        const QString path = QDir(folder).filePath(name);
+        QFile::remove(path);
+        QByteArray bytes;
+        switch (content) {
+        case TModuleFile::Japanese: QVERIFY(QFile::copy(Built(QStringLiteral("JPN")), path)); return;
+        case TModuleFile::Chinese: QVERIFY(QFile::copy(Built(QStringLiteral("CHS")), path)); return;
+        case TModuleFile::Partial: QVERIFY(QFile::copy(QStringLiteral(QUILLABY_PARTIAL_MODULE), path)); return;
+        case TModuleFile::Empty: break;
+        case TModuleFile::Truncated: {
+            QFile whole(Built(QStringLiteral("JPN")));
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            bytes = whole.readAll();
+            bytes.truncate(bytes.size() / 2);
+            break;
+        }
+        case TModuleFile::NotAModule: bytes = "89=JPN\n324=\xe9\x85\x8d\xe7\xae\xa1\xe6\x9d\x90\xe6\x96\x99\n"; break;
+        case TModuleFile::HeaderOnly: {
+            QFile whole(Built(QStringLiteral("JPN")));
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            bytes = whole.read(16); // the compiled format's signature and nothing else
+            break;
+        }
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    std::unique_ptr<TForm1> Start(const QString& folder)
+    {
+        auto form = std::make_unique<TForm1>(TForm1Options{folder, m_temp.filePath(QStringLiteral("docs"))});
+        if (form->Started()) form->show();
+        return form;
+    }
+
+    // A program folder with both modules and `Lang` stored.
+    QString FolderWithModules(int lang)
+    {
+        const QString folder = MakeProgramFolder(m_temp);
+        Place(folder, QStringLiteral("Quillaby.JPN"), TModuleFile::Japanese);
+        Place(folder, QStringLiteral("Quillaby.CHS"), TModuleFile::Chinese);
+        WriteIntegers({{"Lang", lang}});
+        return folder;
+    }
+
+    static QString CheckedLanguage(const TForm1& form)
+    {
+        for (const char* name : {"English1", "Japanese1", "Chinese1"})
+            if (Find<QAction>(form, name)->isChecked()) return QString::fromLatin1(name);
+        return {};
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        FreshStart();
+        UnloadResourceModule();
+    }
+
+    void cleanup()
+    {
+        UnloadResourceModule();
+        MessageBox::SetAutoAnswer(false);
+    }
+
+    void modulesAreComplete_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("helpPage");
+        QTest::newRow("Japanese") << QStringLiteral("JPN") << QStringLiteral("Quillaby_ja.ts")
+                                  << QStringLiteral("Quillaby_Help_ja.html");
+        QTest::newRow("simplified Chinese") << QStringLiteral("CHS") << QStringLiteral("Quillaby_zh_CN.ts")
+                                            << QStringLiteral("Quillaby_Help_zh_CN.html");
+    }
+
+    // Every string number of the program's table, translated, with its placeholders, line
+    // breaks, file-filter parts and accelerator kept; the source the translator worked from
+    // is the table's English text. A new string number shows up here until it is translated
+    // (scripts/i18n_sync.py adds it to the sources).
+    void modulesAreComplete()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, source);
+        QFETCH(QString, helpPage);
+        QTranslator module;
+        QVERIFY(module.load(Built(code)));
+        const auto sources = ReadTranslationSource(QStringLiteral(QUILLABY_I18N "/") + source);
+        QVERIFY(!sources.empty());
+
+        int count = 0;
+        const int* numbers = StringNumbers(count);
+        QStringList missing, faults;
+        for (int i = 0; i < count; ++i) {
+            const int n = numbers[i];
+            const QString english = QString::fromStdString(EnglishText(n));
+            const auto message = sources.find(n);
+            if (message == sources.end() || !message->second.state.isEmpty()) missing << QString::number(n);
+            else if (message->second.source != english) faults << QStringLiteral("%1: source is not the English text").arg(n);
+            const QString text = module.translate(nullptr, QByteArray::number(n).constData());
+            if (text.isEmpty()) {
+                if (!missing.contains(QString::number(n))) missing << QString::number(n);
+                continue;
+            }
+            for (const QString& kept : {QStringLiteral("%s"), QStringLiteral("\n"), QStringLiteral("|")})
+                if (text.count(kept) != english.count(kept))
+                    faults << QStringLiteral("%1: \"%2\" not kept").arg(n).arg(kept == u'\n' ? QStringLiteral("\\n") : kept);
+            if (Accelerators(english).size() != Accelerators(text).size())
+                faults << QStringLiteral("%1: accelerator").arg(n);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("untranslated: ") + missing.join(u' ')));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+        const auto text = [&](int n) { return module.translate(nullptr, QByteArray::number(n).constData()); };
+        QCOMPARE(text(89), code);
+        QCOMPARE(text(571), helpPage);
+        // Names of files and of the settings key are the same in every language.
+        for (int n : {93, 94, 96}) QCOMPARE(text(n), QString::fromStdString(EnglishText(n)));
+        // The editor lists the materials' Japanese names when this heading is Japanese.
+        QCOMPARE(text(324) == QStringLiteral("配管材料"), code == QStringLiteral("JPN"));
+    }
+
+    void startsInTheStoredLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("moduleName");
+        QTest::addColumn<TModuleFile>("content");
+        QTest::addColumn<QString>("frictionLoss"); // Label7, string 514
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<bool>("japaneseShown");
+
+        const QString japanese = QStringLiteral("摩擦損失");
+        const QString english = QStringLiteral("Friction Loss");
+        const QString jpn = QStringLiteral("Quillaby.JPN");
+        QTest::newRow("Japanese") << 1 << jpn << TModuleFile::Japanese << japanese << "Japanese1" << true;
+        QTest::newRow("Chinese") << 2 << QStringLiteral("Quillaby.CHS") << TModuleFile::Chinese
+                                 << QStringLiteral("摩阻损失") << "Chinese1" << false;
+        QTest::newRow("only the two-letter name") << 1 << QStringLiteral("Quillaby.JP") << TModuleFile::Japanese
+                                                  << japanese << "Japanese1" << false;
+        QTest::newRow("another language's module only") << 1 << QStringLiteral("Quillaby.CHS") << TModuleFile::Chinese
+                                                         << english << "English1" << false;
+        QTest::newRow("empty file") << 1 << jpn << TModuleFile::Empty << english << "English1" << true;
+        QTest::newRow("cut short") << 1 << jpn << TModuleFile::Truncated << english << "English1" << true;
+        QTest::newRow("not a module") << 1 << jpn << TModuleFile::NotAModule << english << "English1" << true;
+        QTest::newRow("no messages") << 1 << jpn << TModuleFile::HeaderOnly << english << "English1" << true;
+        QTest::newRow("a name in lower case") << 1 << QStringLiteral("Quillaby.jpn") << TModuleFile::Japanese
+                                              << english << "English1" << false;
+    }
+
+    // The stored language's module is used when it loads; otherwise the window speaks English,
+    // says so in its menu, and keeps the stored choice for the next start.
+    void startsInTheStoredLanguage()
+    {
+        QFETCH(int, lang);
+        QFETCH(QString, moduleName);
+        QFETCH(TModuleFile, content);
+        QFETCH(QString, frictionLoss);
+        QFETCH(QString, checked);
+        QFETCH(bool, japaneseShown);
+        const QString folder = MakeProgramFolder(m_temp);
+        Place(folder, moduleName, content);
+        WriteIntegers({{"Lang", lang}});
+
+        auto form = Start(folder);
+        QVERIFY(form->Started());
+        QCOMPARE(Find<QLabel>(*form, "Label7")->text(), frictionLoss);
+        QCOMPARE(CheckedLanguage(*form), checked);
+        QCOMPARE(Find<QAction>(*form, "Japanese1")->isVisible(), japaneseShown);
+        QCOMPARE(Find<QAction>(*form, "Chinese1")->isVisible(), moduleName == QStringLiteral("Quillaby.CHS"));
+        QVERIFY(Find<QAction>(*form, "English1")->isVisible());
+        // A module passed over leaves Qt's own texts in English too.
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        const bool english = checked == QStringLiteral("English1");
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&') == QStringLiteral("Cancel"), english);
+        form.reset();
+        QCOMPARE(ReadInteger("Lang"), lang);
+    }
+
+    // A module without a string number gives that number's English text.
+    void missingStringIsEnglish()
+    {
+        const QString folder = MakeProgramFolder(m_temp);
+        Place(folder, QStringLiteral("Quillaby.JPN"), TModuleFile::Partial);
+        WriteIntegers({{"Lang", 1}});
+        auto form = Start(folder);
+        QVERIFY(form->Started());
+        QVERIFY(Find<QLabel>(*form, "SYU")->text().startsWith(QStringLiteral("流量")));
+        QCOMPARE(Find<QLabel>(*form, "L_fxu")->text(), QStringLiteral("Fixture Units"));
+        QCOMPARE(CheckedLanguage(*form), QStringLiteral("Japanese1"));
+        QCOMPARE(Str(99999), QString());
+    }
+
+    // Menus, headings and captions of the main window all come from the module.
+    void windowTextsAreTheModules()
+    {
+        auto form = Start(FolderWithModules(1));
+        QVERIFY(form->Started());
+        QCOMPARE(Find<QMenu>(*form, "View")->title(), QStringLiteral("表示(&V)"));
+        QCOMPARE(Find<QAction>(*form, "FlowList1")->text(), QStringLiteral("流量表(&L)"));
+        QCOMPARE(Find<QLabel>(*form, "L_fxu")->text(), QStringLiteral("給水負荷単位"));
+        QCOMPARE(Find<QRadioButton>(*form, "K1")->text(), QStringLiteral("(1) 洗浄弁の場合"));
+        QCOMPARE(Find<QLabel>(*form, "Label3")->toolTip(), QStringLiteral("肉厚"));
+        QCOMPARE(Find<QAction>(*form, "Chinese1")->text(), Str(576));
+    }
+
+    // String 571 of the module names the help page that opens.
+    void helpPageOfTheLanguage()
+    {
+        const QString folder = FolderWithModules(2);
+        auto form = Start(folder);
+        TUrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+        Find<QAction>(*form, "Help1")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/Quillaby_Help_zh_CN.html"))});
+    }
+
+    void qtOwnTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("English") << 0 << QStringLiteral("Cancel");
+        QTest::newRow("Japanese") << 1 << QStringLiteral("キャンセル");
+        QTest::newRow("Chinese") << 2 << QStringLiteral("取消");
+    }
+
+    // Standard buttons (message boxes, file dialogs) speak the window's language.
+    void qtOwnTextsFollowTheLanguage()
+    {
+        QFETCH(int, lang);
+        QFETCH(QString, cancel);
+        auto form = Start(FolderWithModules(lang));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), cancel);
+        form.reset();
+        UnloadResourceModule();
+        QDialogButtonBox english(QDialogButtonBox::Cancel);
+        QCOMPARE(english.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancel"));
+    }
+
+    void translatedTextsFit_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("fontSize");
+        for (int lang : {1, 2})
+            for (int size : {8, 10, 12})
+                QTest::addRow("%s, %d pt", lang == 1 ? "Japanese" : "Chinese", size) << lang << size;
+    }
+
+    // The captions the input panel is arranged around, and those of the result rows, are
+    // shown whole at every interface font size, beside their fields rather than under them.
+    void translatedTextsFit()
+    {
+        QFETCH(int, lang);
+        QFETCH(int, fontSize);
+        const QString folder = FolderWithModules(lang);
+        WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
+        auto form = Start(folder);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const auto inside = [&](const QWidget* w) {
+            const QRect shown(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+            return form->rect().contains(shown) && w->width() >= w->sizeHint().width();
+        };
+        for (const char* name : {"SYU", "L_fxu", "SelectKei", "Label7", "Label9"})
+            QVERIFY2(inside(Find<QLabel>(*form, name)), name);
+        for (const char* name : {"K1", "K2"}) QVERIFY2(inside(Find<QRadioButton>(*form, name)), name);
+        const auto right = [](const QWidget* w) { return w->x() + w->width(); };
+        QVERIFY(right(Find<QLabel>(*form, "SYU")) <= Find<QLineEdit>(*form, "Ryuu")->x());
+        QVERIFY(right(Find<QLabel>(*form, "L_fxu")) <= Find<QLineEdit>(*form, "Fuka")->x());
+    }
+
+    void languageInUseIsNotARestart()
+    {
+        auto form = Start(FolderWithModules(1));
+        int starts = 0;
+        form->SetProgramStarter([&](const QString&) { return ++starts > 0; });
+        Find<QAction>(*form, "Japanese1")->trigger();
+        QCOMPARE(starts, 0);
+        QCOMPARE(CheckedLanguage(*form), QStringLiteral("Japanese1"));
+        QCOMPARE(form->LangIndex(), 1);
+    }
+
+    void switchRestartsInTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("frictionLoss");
+        QTest::newRow("English to Japanese") << 0 << "Japanese1" << 1 << QStringLiteral("摩擦損失");
+        QTest::newRow("Japanese to Chinese") << 1 << "Chinese1" << 2 << QStringLiteral("摩阻损失");
+        QTest::newRow("Chinese to English") << 2 << "English1" << 0 << QStringLiteral("Friction Loss");
+    }
+
+    // `Lang` is stored before the new instance starts, and that instance comes up in the
+    // chosen language.
+    void switchRestartsInTheChosenLanguage()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, item);
+        QFETCH(int, to);
+        QFETCH(QString, frictionLoss);
+        const QString folder = FolderWithModules(from);
+        auto form = Start(folder);
+        int storedWhenStarted = -1;
+        form->SetProgramStarter([&](const QString&) {
+            storedWhenStarted = ReadInteger("Lang");
+            return true;
+        });
+        Find<QAction>(*form, qPrintable(item))->trigger();
+        QCOMPARE(storedWhenStarted, to);
+        form.reset();
+
+        UnloadResourceModule(); // the new instance is a new process
+        auto restarted = Start(folder);
+        QCOMPARE(Find<QLabel>(*restarted, "Label7")->text(), frictionLoss);
+        QCOMPARE(CheckedLanguage(*restarted), item);
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
