@@ -97,4 +97,94 @@ TEST_F(ShippedCatalogue, EveryMaterialHasPlausibleDimensions)
     }
 }
 
+const TPipeMaterial* Material(const TPipeCatalogue& catalogue, const std::string& code)
+{
+    const size_t m = FindMaterial(catalogue, code);
+    return m < catalogue.size() ? &catalogue[m] : nullptr;
+}
+
+size_t SizeIndex(const TPipeMaterial& m, const std::string& label)
+{
+    return static_cast<size_t>(std::find(m.SizeLabels.begin(), m.SizeLabels.end(), label) - m.SizeLabels.begin());
+}
+
+TEST_F(ShippedCatalogue, EachMaterialListsTheSizesOfItsStandard)
+{
+    struct Case {
+        const char* code;
+        size_t count;
+        std::vector<std::string> absent;  // sizes the standard's table does not have
+    };
+    const Case cases[] = {
+        {"SGP", 21, {}},       {"VP", 15, {}},          {"VU", 14, {"30"}},
+        {"HIVP", 9, {"16", "65", "125"}}, {"SUS-TPD", 17, {"90"}}, {"CUP-M", 12, {"8"}},
+        {"VLP-VA", 11, {"175"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const TPipeMaterial* m = Material(catalogue, c.code);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->SizeCount(), c.count);
+        for (const std::string& label : c.absent) EXPECT_EQ(SizeIndex(*m, label), m->SizeCount()) << label;
+    }
+}
+
+TEST_F(ShippedCatalogue, PvcBoresAreTheApproximateInsideDiametersOfTheTables)
+{
+    // Designers size PVC pipe with the approximate inside diameters the standards list; the
+    // minimum wall alone would give larger bores and too low a friction loss.
+    struct Case {
+        const char* code;
+        std::vector<double> bores;  // mm, in catalogue order
+    };
+    const Case cases[] = {
+        {"VP", {13, 16, 20, 25, 31, 40, 51, 67, 77, 100, 125, 146, 194, 240, 286}},
+        {"VU", {44, 56, 71, 83, 107, 131, 154, 202, 250, 298, 348, 395, 442, 489}},
+        {"HIVP", {13, 20, 25, 31, 40, 51, 77, 100, 146}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const TPipeMaterial* m = Material(catalogue, c.code);
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->SizeCount(), c.bores.size());
+        for (size_t i = 0; i < c.bores.size(); ++i)
+            EXPECT_NEAR(Number(m->OuterDiameters[i]) - 2 * Number(m->WallThicknesses[i]), c.bores[i], 1e-9)
+                << m->SizeLabels[i];
+    }
+}
+
+TEST_F(ShippedCatalogue, SourcedRowsKeepTheirDimensions)
+{
+    struct Row {
+        const char* code;
+        const char* label;
+        double outside, wall;  // mm
+    };
+    const Row rows[] = {
+        {"SGP", "15", 21.7, 2.8},       {"SGP", "90", 101.6, 4.2},      {"SGP", "500", 508.0, 7.9},
+        {"VP", "13", 18.0, 2.5},        {"VP", "100", 114.0, 7.0},      {"VU", "500", 520.0, 15.5},
+        {"HIVP", "75", 89.0, 6.0},      {"SUS-TPD", "8", 9.52, 0.7},    {"SUS-TPD", "13", 15.88, 0.8},
+        {"SUS-TPD", "80", 89.1, 2.0},   {"SUS-TPD", "100", 114.3, 2.0}, {"SUS-TPD", "300", 318.5, 3.0},
+        {"CUP-M", "15", 15.88, 0.71},   {"CUP-M", "150", 155.58, 3.10},
+        {"VLP-VA", "15", 21.7, 4.3},  // SGP 2.8 steel + 1.5 lining
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.code) + " " + r.label);
+        const TPipeMaterial* m = Material(catalogue, r.code);
+        ASSERT_NE(m, nullptr);
+        const size_t i = SizeIndex(*m, r.label);
+        ASSERT_LT(i, m->SizeCount());
+        EXPECT_DOUBLE_EQ(Number(m->OuterDiameters[i]), r.outside);
+        EXPECT_DOUBLE_EQ(Number(m->WallThicknesses[i]), r.wall);
+    }
+}
+
+TEST_F(ShippedCatalogue, LinedPipeHasThePvcRoughnessOfItsBore)
+{
+    const TPipeMaterial* lined = Material(catalogue, "VLP-VA");
+    const TPipeMaterial* pvc = Material(catalogue, "VP");
+    ASSERT_TRUE(lined && pvc);
+    EXPECT_DOUBLE_EQ(Number(lined->Roughness), Number(pvc->Roughness));
+}
+
 } // namespace
