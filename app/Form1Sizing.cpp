@@ -274,7 +274,7 @@ bool TForm1::EntryKeyDown(QLineEdit* field, int key)
 // At most one wheel step per Timer1 interval.
 void TForm1::EntryWheel(bool up)
 {
-    if (!m_wheelReady) return;
+    if (!m_wheelReady || !SizingPageVisible()) return;
     m_wheelReady = false;
     Timer1->start();
     const std::pair<QLineEdit*, const TEntryHistory*> fields[] = {{Ryuu, &m_flowHistory}, {Fuka, &m_fixtureHistory}};
@@ -299,6 +299,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (!field) return QWidget::eventFilter(watched, event);
     const bool entry = field == Ryuu || field == Fuka;
+    // The entry fields of a hidden page take no keys and no wheel: what is typed or rolled
+    // on the flow list must not change the flow or size it unseen.
+    const bool input = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride ||
+                       event->type() == QEvent::Wheel;
+    if (entry && input && !SizingPageVisible()) return true;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
