@@ -38,7 +38,7 @@ int FieldWidthFor(const QLineEdit* field, std::initializer_list<const char*> tex
     const QMargins margins = field->textMargins();
     QStyleOptionFrame option;
     option.initFrom(field);
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    if (field->hasFrame()) option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
     // One more pixel for the fraction the metrics round away.
     const QSize contents(widest + 1 + 2 * 2 + margins.left() + margins.right(), metrics.height());
     return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width();

@@ -327,7 +327,8 @@ private slots:
         const struct {
             QStringList fields, texts;
         } groups[] = {
-            {{u"E_K"_s, u"E_P"_s, u"E_V"_s}, {u"0.8325"_s, u"0.09991"_s, u"1.52E+10"_s, u"0.001234"_s, u"4.56E-04"_s, u"999,999"_s}},
+            {{u"E_K"_s, u"E_P"_s, u"E_V"_s},
+             {u"0.8325"_s, u"0.09991"_s, u"1.52E+10"_s, u"0.001234"_s, u"4.56E-04"_s, u"999,999"_s}},
             {{u"O_D"_s, u"I_D"_s, u"W_T"_s}, {u"0.8750"_s, u"1,016"_s, u"508.0"_s}},
         };
         for (const auto& group : groups)
@@ -335,8 +336,9 @@ private slots:
                 auto* field = Control<QLineEdit>(qPrintable(name));
                 for (const QString& text : group.texts) {
                     const int width = field->fontMetrics().horizontalAdvance(text);
+                    const QString what = QStringLiteral("%1: \"%2\" is %3 wide in %4");
                     QVERIFY2(width <= TextRoom(field),
-                             qPrintable(QStringLiteral("%1: \"%2\" is %3 wide in %4").arg(name, text).arg(width).arg(TextRoom(field))));
+                             qPrintable(what.arg(name, text).arg(width).arg(TextRoom(field))));
                 }
             }
         // A sized value reads from its first digit.
