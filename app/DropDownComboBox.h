@@ -1,11 +1,14 @@
 #pragma once
 #include <QComboBox>
+#include <QWheelEvent>
 
 // A combo box that announces its list is about to open, so the owner can size the list.
+// The wheel changes its choice only while it has the keyboard focus; over an unfocused box
+// the wheel goes on to the window, which browses the focused field's history with it.
 class TDropDownComboBox : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit TDropDownComboBox(QWidget* parent = nullptr) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
     void showPopup() override
     {
         emit DropDown();
@@ -14,4 +17,11 @@ public:
 
 signals:
     void DropDown();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (!hasFocus()) return event->ignore();
+        QComboBox::wheelEvent(event);
+    }
 };

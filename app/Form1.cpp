@@ -3,6 +3,7 @@
 
 #include "app/DropDownComboBox.h"
 #include "app/FlowListView.h"
+#include "app/LayoutRules.h"
 #include "app/SizeListDelegate.h"
 #include "data/StyleStore.h"
 #include "platform/Registry.h"
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -56,7 +58,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
     connect(K1, &QRadioButton::clicked, this, &TForm1::K1Click);
     connect(K2, &QRadioButton::clicked, this, &TForm1::K1Click);
     connect(YK, &QListWidget::itemClicked, this, &TForm1::YKClick);
-    connect(YK, &QListWidget::currentRowChanged, this, &TForm1::ShowSelectedSize);
+    connect(YK, &QListWidget::itemSelectionChanged, this, &TForm1::ShowSelectedSize);
     connect(BtnU, &QToolButton::clicked, this, &TForm1::BtnUClick);
     connect(BtnD, &QToolButton::clicked, this, &TForm1::BtnDClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -233,13 +235,10 @@ void TForm1::RestoreWindowPlacement()
         }
         const int width = m_settings.Number(TSetting::Width);
         const int height = m_settings.Number(TSetting::Height);
-        int left = m_settings.Number(TSetting::Left);
-        int top = m_settings.Number(TSetting::Top);
-        if (left + width > screen.width()) left = screen.width() - width;
-        if (top + height > screen.height()) top = screen.height() - height;
-        left = std::max(left, 0);
-        top = std::max(top, 0);
-        move(left, top);
+        // The frame is not known before the window is shown: kept inside the screen with the
+        // client size here, and with the whole frame once it is shown (PlaceFrame).
+        m_storedPosition = QPoint(m_settings.Number(TSetting::Left), m_settings.Number(TSetting::Top));
+        move(ClampedFramePosition(m_storedPosition, QSize(width, height), screen));
         resize(width, height);
         if (m_settings.Number(TSetting::Mid_ht) > 0) PS_Panel_Middle->setFixedHeight(m_settings.Number(TSetting::Mid_ht));
         registry.CloseKey();
@@ -306,5 +305,19 @@ void TForm1::showEvent(QShowEvent* event)
         m_shownOnce = true;
         FormShow();
         WatchScreen();
+        // Typing starts in the flow field.
+        Ryuu->setFocus();
+        // The layout has set the window's real size: place it with what is known of the
+        // frame now, and again when the window system has framed it.
+        PlaceFrame(windowHandle() ? windowHandle()->frameMargins() : QMargins());
+        if (windowHandle()) windowHandle()->installEventFilter(this);
     }
+}
+
+void TForm1::PlaceFrame(const QMargins& frameMargins)
+{
+    const QSize frame = size().grownBy(frameMargins);
+    const QSize screen = PrimaryScreenSize();
+    move(m_placementRestored ? ClampedFramePosition(m_storedPosition, frame, screen)
+                             : CentredFramePosition(frame, screen));
 }

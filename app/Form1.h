@@ -6,6 +6,8 @@
 #include "data/SelectionStyle.h"
 #include "entry/Evaluator.h"
 
+#include <QMargins>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -103,6 +105,10 @@ public:
     void SetProgramStarter(TProgramStarter starter) { m_startProgram = std::move(starter); }
     // Runs a modal dialog; while it is open the window does not stay on top of others.
     int ExecDialog(QDialog& dialog);
+    // Puts the shown window's whole frame where it belongs: at the stored position, kept
+    // inside the screen, or centred on a first start. Runs once the window system reports
+    // the frame around the window; tests give the margins.
+    void PlaceFrame(const QMargins& frameMargins);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -239,6 +245,8 @@ private:
     int m_styleIndex = 0;
     bool m_fixtureRowShown = true;
     bool m_placementRestored = false;
+    QPoint m_storedPosition;   // the frame's top left as stored, pixels
+    bool m_framePlaced = false; // PlaceFrame has run with the window system's margins
     std::string m_configFolder;
     bool m_started = false;
     bool m_shownOnce = false;

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -81,10 +82,13 @@ void TForm1::BuildControls()
 
     auto* outer = Column(this, 0, 0);
     BasePn = Named(new QWidget(this), "BasePn");
-    auto* pages = Column(BasePn, 0, 0);
+    // One page at a time over the same area. The stack's minimum is that of the larger page
+    // whichever is shown, so switching pages never resizes the window.
+    auto* pages = new QStackedLayout(BasePn);
+    pages->setContentsMargins(0, 0, 0, 0);
     pages->addWidget(BuildSizingPage());
     pages->addWidget(BuildFlowListPage());
-    FL_Panel->hide();
+    pages->setCurrentWidget(PS_Panel);
     outer->addWidget(BasePn, 1);
     BuildStatusBar();
     outer->addWidget(BotmCp);

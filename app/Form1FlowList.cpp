@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStackedLayout>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -79,10 +81,13 @@ void TForm1::CalMaxClick()
     FillFlowListValues();
 }
 
+// The keyboard goes with the page: the flow list takes it, and back on the sizing page the
+// flow field has it again, so that nothing typed on one page reaches the hidden other.
 void TForm1::ShowPage(bool flowList)
 {
-    PS_Panel->setVisible(!flowList);
-    FL_Panel->setVisible(flowList);
+    if (auto* pages = qobject_cast<QStackedLayout*>(BasePn->layout()))
+        pages->setCurrentWidget(flowList ? FL_Panel : PS_Panel);
+    (flowList ? static_cast<QWidget*>(KeiG) : static_cast<QWidget*>(Ryuu))->setFocus();
     (flowList ? FlowList1 : PipeSize1)->setChecked(true);
     update();
 }

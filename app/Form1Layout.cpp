@@ -16,12 +16,33 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QWindow>
+
+#include <initializer_list>
 
 namespace {
 
 int Bottom(const QWidget* widget) { return widget->y() + widget->height(); }
+
+// The width a line edit needs to show the widest of `texts` whole: the text, the edit's
+// inner margin of 2 on each side, its text margins and the frame the style draws around it.
+int FieldWidthFor(const QLineEdit* field, std::initializer_list<const char*> texts)
+{
+    const QFontMetrics metrics(field->font());
+    int widest = 0;
+    for (const char* text : texts) widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(text)));
+    const QMargins margins = field->textMargins();
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    if (field->hasFrame()) option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    // One more pixel for the fraction the metrics round away.
+    const QSize contents(widest + 1 + 2 * 2 + margins.left() + margins.right(), metrics.height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width();
+}
 
 // Top at which a control of `height` sits centred on `on`.
 int CentredOn(const QWidget* on, int height) { return CentredTop(on->y(), on->height(), height); }
@@ -76,13 +97,20 @@ void TForm1::LayoutPass(int ppi)
     // The result fields take the height of a caption, or of their own bold text when that
     // is taller, so the text is never cut.
     const int resultHeight = std::max(SYU->sizeHint().height(), QFontMetrics(E_K->font()).height() + 4);
-    // Wide enough for four significant digits and a decimal point inside the frame.
-    const int resultWidth = QFontMetrics(E_K->font()).horizontalAdvance(QStringLiteral("00.00")) + 10;
+    // Wide enough for the widest text the number formatting gives each field: four
+    // significant digits as "0.001234", "1.52E+10" or "999,999" for the loss and velocity
+    // (the size label shares their column), "0.8750" or "1,016" for the dimensions.
+    const int valueWidth = FieldWidthFor(E_P, {"0.008888", "8.88E+88", "8.88E-88", "888,888"});
+    const int dimensionWidth = FieldWidthFor(O_D, {"0.8888", "8,888", "888.8"});
     for (QLineEdit* field : {E_K, E_P, E_V, O_D, I_D, W_T}) {
         field->setFixedHeight(resultHeight);
-        field->setMinimumWidth(resultWidth);
+        field->setMinimumWidth(field == O_D || field == I_D || field == W_T ? dimensionWidth : valueWidth);
     }
     YK->setGridSize(QSize(YK->gridSize().width(), std::max(StylCb->sizeHint().height(), 20 * ppi / 96)));
+    // However small the window, one whole row of sizes above the list's scroll bar. One pixel
+    // more: a list exactly one row high puts its first size in the second column.
+    YK->setMinimumHeight(YK->gridSize().height() + 1 + YK->horizontalScrollBar()->sizeHint().height() +
+                         2 * YK->frameWidth());
 
     ArrangeInputPanel();
     if (m_fixtureRowShown) PS_Panel_Middle->setFixedHeight(Bottom(K2) + 3);

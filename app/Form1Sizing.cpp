@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -75,6 +76,8 @@ void TForm1::FillSizeList()
     YK->clear();
     for (const TSizeRow& row : m_state.sizes)
         YK->addItem(Q(SizeDisplayLabel(row.label, m_state.materialCode, m_state.sizeUnit)));
+    // A new list starts at its first size; a chosen size scrolls it afterwards.
+    YK->horizontalScrollBar()->setValue(0);
 }
 
 // Several columns of sizes: about three character heights per column, never fewer than 4.
@@ -142,14 +145,24 @@ void TForm1::SelectSize(int index)
 // The result fields show the selected size: its label, loss, velocity and dimensions.
 void TForm1::ShowSelectedSize()
 {
-    const int i = YK->currentRow();
+    // The selection, not the current item: tabbing into the list makes its first size current
+    // without choosing it, and the fields show only what the list shows as chosen.
+    const QList<QListWidgetItem*> selected = YK->selectedItems();
+    if (selected.isEmpty()) return;
+    const int i = YK->row(selected.first());
     if (i < 0 || static_cast<size_t>(i) >= m_state.sizes.size()) return;
     const auto index = static_cast<size_t>(i);
+    // From the first character: a value too wide for its field loses its end, never its
+    // leading digits.
+    const auto show = [](QLineEdit* field, const QString& text) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    };
     if (m_state.HasResults() && index < m_state.lossTexts.size() && index < m_state.velocityTexts.size()) {
-        E_P->setText(Q(m_state.lossTexts[index]));
-        E_V->setText(Q(m_state.velocityTexts[index]));
+        show(E_P, Q(m_state.lossTexts[index]));
+        show(E_V, Q(m_state.velocityTexts[index]));
     }
-    E_K->setText(YK->item(i)->text());
+    show(E_K, YK->item(i)->text());
     const TSizeRow& row = m_state.sizes[index];
     const double factor = UnitFactor(TQuantity::Size, m_state.sizeUnit);
     const std::pair<const std::string*, QLineEdit*> dimensions[] = {{&row.outer, O_D}, {&row.inner, I_D}, {&row.wall, W_T}};
@@ -157,7 +170,7 @@ void TForm1::ShowSelectedSize()
     for (size_t d = 0; d < 3; ++d) {
         double value = 0;
         if (!ParseNumber(*dimensions[d].first, value)) return;
-        dimensions[d].second->setText(Q(FormatSignificant(value * factor, digits[d], true, true)));
+        show(dimensions[d].second, Q(FormatSignificant(value * factor, digits[d], true, true)));
     }
 }
 
@@ -274,7 +287,7 @@ bool TForm1::EntryKeyDown(QLineEdit* field, int key)
 // At most one wheel step per Timer1 interval.
 void TForm1::EntryWheel(bool up)
 {
-    if (!m_wheelReady) return;
+    if (!m_wheelReady || !SizingPageVisible()) return;
     m_wheelReady = false;
     Timer1->start();
     const std::pair<QLineEdit*, const TEntryHistory*> fields[] = {{Ryuu, &m_flowHistory}, {Fuka, &m_fixtureHistory}};
@@ -294,11 +307,21 @@ void TForm1::wheelEvent(QWheelEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The first exposure of the window: the window manager has framed it by now.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_framePlaced && windowHandle()->isExposed()) {
+        m_framePlaced = true;
+        PlaceFrame(windowHandle()->frameMargins());
+    }
     if (watched == PS_Panel_Middle && event->type() == QEvent::Resize) ArrangeInputPanel();
     if (watched == BasePn && event->type() == QEvent::Resize) BasePnResize();
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (!field) return QWidget::eventFilter(watched, event);
     const bool entry = field == Ryuu || field == Fuka;
+    // The entry fields of a hidden page take no keys and no wheel: what is typed or rolled
+    // on the flow list must not change the flow or size it unseen.
+    const bool input = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride ||
+                       event->type() == QEvent::Wheel;
+    if (entry && input && !SizingPageVisible()) return true;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -26,3 +26,18 @@ int FlowCellTextLeft(const QRect& cell, int textWidth, int column, int row, int 
     if (column >= 1 && row != 0) return right - textWidth - marginPoints;
     return static_cast<int>((left + right) * 0.5 - textWidth * 0.5);
 }
+
+QPoint ClampedFramePosition(const QPoint& stored, const QSize& frame, const QSize& screen)
+{
+    int left = stored.x();
+    int top = stored.y();
+    if (left + frame.width() > screen.width()) left = screen.width() - frame.width();
+    if (top + frame.height() > screen.height()) top = screen.height() - frame.height();
+    return {std::max(left, 0), std::max(top, 0)};
+}
+
+QPoint CentredFramePosition(const QSize& frame, const QSize& screen)
+{
+    // A frame larger than the screen keeps its title bar on it.
+    return {std::max(0, (screen.width() - frame.width()) / 2), std::max(0, (screen.height() - frame.height()) / 2)};
+}

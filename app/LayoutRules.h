@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the main window's layout, as small pure functions so that tests can give
 // them any pixel density or font size. Lengths are pixels, font sizes points.
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -31,3 +32,12 @@ int CentredTop(int top, int height, int ownHeight);
 // column 0 and the first heading row are centred. `cell` is the cell's (or merged heading's)
 // rectangle.
 int FlowCellTextLeft(const QRect& cell, int textWidth, int column, int row, int marginPoints);
+
+// Where a stored window goes: its frame at the stored position, moved back where the frame
+// (the client size plus the frame margins) would pass the screen's right or bottom edge, and
+// never left of or above the screen's origin.
+QPoint ClampedFramePosition(const QPoint& stored, const QSize& frame, const QSize& screen);
+
+// The frame position that centres a frame of that size on the screen (truncated toward zero),
+// never left of or above the screen's origin.
+QPoint CentredFramePosition(const QSize& frame, const QSize& screen);
