@@ -116,6 +116,7 @@ void TVelocityGrid::SetSizeCount(int count)
 
 void TVelocityGrid::SizeFromFont(int p)
 {
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) header->setFont(font());
     verticalHeader()->setDefaultSectionSize(p + 5);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setFixedWidth(6 * p);
