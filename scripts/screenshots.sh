@@ -1,5 +1,5 @@
 #!/bin/sh
-# Pictures of the two pages for the README: the real program on the offscreen platform, with
+# Pictures of the two pages and of the style editor for the README: the real program on the offscreen platform, with
 # a settings store of its own (a first start), 60 L/min sized in the first default style,
 # the window a little larger than on a first start so that more sizes show.
 #
@@ -24,3 +24,4 @@ shoot() { # page file
 
 shoot sizing "$out/sizing.png"
 shoot flowlist "$out/flowlist.png"
+shoot editor "$out/editor.png"
