@@ -495,6 +495,8 @@ private slots:
         QCOMPARE(FileDialog::Requests().size(), 1);
         QCOMPARE(FileDialog::Requests()[0].fileName, QStringLiteral("Quillaby.cfg"));
         QCOMPARE(FileDialog::Requests()[0].title, QStringLiteral("Select file for exported settings"));
+        QCOMPARE(FileDialog::QtFilter(FileDialog::Requests()[0].filter),
+                 QStringLiteral("Config-file (*.cfg *.CFG);;All files (*)"));
         QCOMPARE(QString::fromStdString(m_form->ConfigFolder()), folder + u'/');
         const TStyleList exported = e.WorkingList();
 
@@ -626,6 +628,24 @@ private slots:
         WriteIntegers({{"CfgLeft", 100000}, {"CfgTop", -500}});  // stored on a larger screen
         cancelAt({});
         QCOMPARE(opened, QPoint(screen.right() + 1 - size.width(), screen.top()));
+    }
+
+    void languageChoiceRestartsInThatLanguage()
+    {
+        Start(Numbered({"a"}));
+        QFile module(m_folder + QStringLiteral("/Quillaby.CHS"));  // only its presence counts here
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.close();
+        TConf& e = Open();
+        QCOMPARE(e.CB_LAG->count(), 2);  // no Japanese module beside the program
+        QCOMPARE(e.CB_LAG->currentText(), QStringLiteral("English"));
+        QCOMPARE(e.CB_LAG->itemText(1), QStringLiteral("Chinese-simp"));
+        Choose(e.CB_LAG, 1);
+        QTest::mouseClick(e.ApplyBTN, Qt::LeftButton);
+        QCOMPARE(m_started.size(), 1);
+        QCOMPARE(m_form->LangIndex(), 2);
+        QVERIFY(m_form->Chinese1->isChecked());
+        QCOMPARE(ReadInteger("Lang"), 2);
     }
 
     void fontChangeIsStoredAndRestarts()
