@@ -400,6 +400,7 @@ void TConf::NewBTNClick()
     TPipeStyle dialog(m_styles, TPipeStyle::TMode::New, m_form.font(), this);
     dialog.move(x() + (width() - dialog.width()) / 2, y() + (height() - dialog.height()) / 2);
     dialog.name->setText(Q(ProposeStyleName(m_styles, Str(311).toStdString())));
+    dialog.name->selectAll();  // typing replaces the proposal
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string name = dialog.Name().toStdString();
     m_styles.push_back(NewEditorStyle(name, m_form.Catalogue(), m_form.SizingState().calc));
@@ -417,6 +418,7 @@ void TConf::RenameBTNClick()
     TPipeStyle dialog(m_styles, TPipeStyle::TMode::Rename, m_form.font(), this);
     dialog.move(x() + (width() - dialog.width()) / 2, y() + (height() - dialog.height()) / 2);
     dialog.name->setText(Q(m_styles[static_cast<size_t>(i)].Name));
+    dialog.name->selectAll();
     if (dialog.exec() != QDialog::Accepted) return;
     m_styles[static_cast<size_t>(i)].Name = dialog.Name().toStdString();
     m_filling = true;

@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -358,6 +359,15 @@ TEST_F(StyleFilesTest, ExportedListImportsTheSameAndMirrorsTheRegistry)
 
     EXPECT_TRUE(Import("set.cfg"));
     EXPECT_EQ(BuildStyleLines(working), BuildStyleLines(three));
+
+    // A new file is readable as any new file is; a replaced one keeps its permissions.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(PathOf("set.cfg")).permissions(), static_cast<fs::perms>(0666 & ~mask));
+    fs::permissions(PathOf("set.cfg"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(ExportStyles(PathOf("set.cfg"), three, configFolder, reporter));
+    EXPECT_EQ(fs::status(PathOf("set.cfg")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     std::vector<std::string> stored;
     ASSERT_TRUE(ReadRegistryTokens(stored));
