@@ -482,6 +482,26 @@ private slots:
         QCOMPARE(m_form->Styles()[3].VelocityUnit, "1");
     }
 
+    void saveStoresBeforeTheChecks()
+    {
+        Start(TestStyles());
+        TConf& e = Open();
+        ClickRow(e.SGN, 2);  // Broken: its coefficient is abc
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);  // Broken goes; Cubic metres shows
+        e.CCE->setText(QStringLiteral("abc"));
+        MessageBox::ClearShown();
+        QTest::mouseClick(e.SaveBTN, Qt::LeftButton);
+        QCOMPARE(MessageBox::Shown(), L({"Coefficients Value is illegitimate"}));
+        QVERIFY(e.isVisible());
+        std::vector<std::string> fields;
+        QVERIFY(ReadRegistryTokens(fields));
+        TStyleList stored;
+        ParseStyles(fields, m_form->Catalogue(), TCalcParameters{}, stored);
+        QCOMPARE(NamesOf(stored), L({"Litres", "Cubic metres"}));
+        QCOMPARE(stored[1].Coefficient, "abc");
+    }
+
     void exportThenImportGivesTheSameList()
     {
         Start(Numbered({"one", "two, with comma", "three"}));
