@@ -75,8 +75,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
     BasePn->installEventFilter(this);
     for (QObject* watched : {static_cast<QObject*>(Ryuu), static_cast<QObject*>(Fuka)}) watched->installEventFilter(this);
     for (QLineEdit* field : {E_K, E_P, E_V, O_D, I_D, W_T}) field->installEventFilter(this);
-    // The style editor is not part of this window yet.
-    PropBTN->setEnabled(false);
+    connect(PropBTN, &QToolButton::clicked, this, &TForm1::PropBTNClick);
 
     ChooseLanguage();
     m_started = FormCreate();

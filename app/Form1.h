@@ -69,8 +69,22 @@ public:
     const TEntryHistory& FlowHistory() const { return m_flowHistory; }
     const TEntryHistory& FixtureHistory() const { return m_fixtureHistory; }
     int HistoryPosition() const { return m_historyPosition; }
+    // The interface state the style editor shows and changes.
+    const QString& FontName() const { return m_fontName; }
+    const QString& FontStyleText() const { return m_fontStyleText; }
+    int FontSize() const { return m_fontSize; }
+    int FontCharset() const { return m_fontCharset; }
+    const QStringList& ThemeNames() const { return m_themeNames; }
+    int ThemeIndex() const { return m_themeIndex; }
+    void SetConfigFolder(const std::string& folder) { m_configFolder = folder; }
+    // The style editor's hand-over (Form1Editor.cpp): the style box shows the names with
+    // entry `selected` chosen, and the list replaces the window's; the current-style values
+    // are then set one by one by the editor's checks.
+    void TakeStyles(const TStyleList& styles, int selected);
+    TSizingState& CurrentValues() { return m_state; }
 
 public slots:
+    void PropBTNClick();
     void StylCbChange();
     void StylCbDropDown();
     void CalRyuClick();

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "editor/Conf.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,7 +17,8 @@ namespace {
 // the start-up can be timed from outside (bench/startup_bench.sh); nothing is saved.
 // QUILLABY_SCREENSHOT=file.png saves the window first; for it QUILLABY_SCREENSHOT_SIZE=320x400
 // resizes the window, QUILLABY_SCREENSHOT_FLOW=60 sizes that flow and
-// QUILLABY_SCREENSHOT_PAGE=flowlist shows the flow list page (scripts/screenshots.sh).
+// QUILLABY_SCREENSHOT_PAGE=flowlist shows the flow list page, =editor pictures the style
+// editor instead of the window (scripts/screenshots.sh).
 class TExitAfterPaint : public QObject {
 public:
     using QObject::QObject;
@@ -29,7 +31,14 @@ public:
                 const QString shot = qEnvironmentVariable("QUILLABY_SCREENSHOT");
                 if (!shot.isEmpty() && window) {
                     Prepare(*window);
-                    window->grab().save(shot);
+                    if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("editor")) {
+                        TConf editor(*window);
+                        editor.show();
+                        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+                        editor.grab().save(shot);
+                    } else {
+                        window->grab().save(shot);
+                    }
                 }
                 std::_Exit(0);
             });

@@ -11,15 +11,40 @@ namespace {
 
 std::string Hyphens() { return ";" + std::string(68, '-'); }
 
+// A line holds one record, and the file reader refuses a file holding a byte 1..8 as not
+// text: such characters and line breaks become blanks, so one odd character in a box can
+// never make the whole file unreadable (the editor's one-line boxes rarely hold them).
+std::string WithoutLineBreaks(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out) {
+        const auto code = static_cast<unsigned char>(c);
+        if ((code >= 1 && code <= 8) || c == '\r' || c == '\n') c = ' ';
+    }
+    return out;
+}
+
 std::string Quoted(const std::string& text)
 {
     std::string out = "\"";
-    for (const char c : text) {
+    for (const char c : WithoutLineBreaks(text)) {
         if (c == '"') out += '"';
         out += c;
     }
     out += '"';
     return out;
+}
+
+// A field is written as held unless the reader would split or trim it there: a comma, a
+// double quote, a blank or a control character puts it in quotes. Plain numbers stay bare,
+// so stored files keep their look.
+std::string Field(const std::string& text)
+{
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == ',' || c == '"' || (code >= 1 && code <= 32)) return Quoted(text);
+    }
+    return text;
 }
 
 int IntegerOr(const std::string& text, int fallback)
@@ -112,9 +137,9 @@ std::vector<std::string> BuildStyleLines(const TStyleList& styles)
              {&s.Method, &s.Coefficient, &s.WallRoughness, &s.TempIndex, &s.SelectType, &s.LossLow, &s.LossHigh,
               &s.CheckHigh, &s.VelocityHigh, &s.CheckLow, &s.VelocityLow, &s.FlowUnit, &s.LossUnit,
               &s.VelocityUnit, &s.SizeUnit, &s.TempUnit})
-            line += "," + *field;
+            line += "," + Field(*field);
         line += "," + std::to_string(s.RecVelocities.size());
-        for (const std::string& v : s.RecVelocities) line += "," + v;
+        for (const std::string& v : s.RecVelocities) line += "," + Field(v);
         lines.push_back(std::move(line));
     }
     return lines;

@@ -39,9 +39,12 @@ TSelectionStyle NewStyle(const std::string& name, const TPipeCatalogue& catalogu
 enum class TParseOutcome { Complete, BadStyleNumber, Broken };
 
 // The complete text of a style file: 27 comment lines, then one record line per style
-// (record number, quoted name and material, the other texts as held, the count and the
-// recommended velocities). Nothing is validated or converted. A double quote inside the
-// name or material is doubled, the way the field reader takes it back.
+// (record number, quoted name and material, the other texts, the count and the recommended
+// velocities). Nothing is validated or converted. The other texts are written as held unless
+// they hold a comma, a double quote, a blank or a control character: then they are quoted
+// too, so whatever a box holds reads back unchanged. A double quote inside a quoted field is
+// doubled, the way the field reader takes it back; a line break, or a byte 1..8 that would
+// make the file reader refuse the file, becomes a blank.
 std::vector<std::string> BuildStyleLines(const TStyleList& styles);
 
 // Appends the styles of a field sequence (as ReadTokens gives it) to `styles`; styles read

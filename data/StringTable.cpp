@@ -123,6 +123,10 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {574, "&Japanese"},
     {575, "Please re-install Quillaby!"},
     {576, "&Chinese-simp"},
+    {620, "Can not delete all Styles."},
+    {621, "Style Name\n  ["},
+    {622, "]\n Do you really want to delete selected style?"},
+    {623, "Select Pipe Material"},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];

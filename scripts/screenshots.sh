@@ -1,5 +1,5 @@
 #!/bin/sh
-# Pictures of the two pages for the README: the real program on the offscreen platform, with
+# Pictures of the two pages and of the style editor for the README: the real program on the offscreen platform, with
 # a settings store of its own (a first start), 60 L/min sized in the first default style,
 # the window a little larger than on a first start so that more sizes show; then the sizing
 # page in Japanese and in simplified Chinese (the pictures need a CJK font such as Debian's
@@ -31,5 +31,6 @@ shoot() { # page file [language: 1 Japanese, 2 simplified Chinese]
 
 shoot sizing "$out/sizing.png"
 shoot flowlist "$out/flowlist.png"
+shoot editor "$out/editor.png"
 shoot sizing "$out/sizing_ja.png" 1
 shoot sizing "$out/sizing_zh_CN.png" 2

@@ -215,17 +215,68 @@ TEST(StyleFile, MaterialMissingFromTheCatalogueKeepsTheStyleWithoutVelocities)
     EXPECT_TRUE(ComputeDefaultVelocities(SmallCatalogue(), 0, 1, 7, TCalcParameters{}).empty());
 }
 
-TEST(StyleFile, NumericTextWithACommaShiftsTheRecord)
+// Whatever a box of the editor holds must read back unchanged: a decimal comma or a blank in
+// a numeric text once split the record and broke the whole file at the next start.
+TEST(StyleFile, EveryFieldRoundTripsAwkwardTexts)
+{
+    const std::vector<std::string> texts = {"1,5", "1 0", " 80 ", "say \"hi\"", "\"", ",", "", "a\tb",
+                                            "\x0b\x1f", "x,", ";", "\xe9\x85\x8d\xe7\xae\xa1", "2.0"};
+    const TPipeCatalogue catalogue = SmallCatalogue();
+    const std::string path = ::testing::TempDir() + "/styles_awkward.cfg";
+    for (const std::string& text : texts) {
+        TStyleList written;
+        TSelectionStyle base = MainRiser();
+        std::string* const fields[] = {&base.Name, &base.Method, &base.Coefficient, &base.WallRoughness,
+                                       &base.TempIndex, &base.SelectType, &base.LossLow, &base.LossHigh,
+                                       &base.CheckHigh, &base.VelocityHigh, &base.CheckLow, &base.VelocityLow,
+                                       &base.FlowUnit, &base.LossUnit, &base.VelocityUnit, &base.SizeUnit,
+                                       &base.TempUnit, &base.RecVelocities[0], &base.RecVelocities[2]};
+        for (std::string* field : fields) {
+            const std::string old = *field;
+            *field = text;
+            written.push_back(base);
+            *field = old;
+        }
+        TSelectionStyle otherMaterial = MainRiser();  // a code the catalogue lacks keeps no velocities
+        otherMaterial.Material = text;
+        otherMaterial.RecVelocities.clear();
+        written.push_back(otherMaterial);
+
+        ASSERT_TRUE(WriteTextFileAtomic(path, BuildStyleLines(written)));
+        TRecordingReporter reporter;
+        std::vector<std::string> fileFields;
+        ASSERT_TRUE(ReadTokens(path, fileFields, TTokenSource::File, reporter));
+        for (const std::vector<std::string>& tokens : {fileFields, FieldsOf(BuildStyleLines(written))}) {
+            TStyleList read;
+            ASSERT_EQ(ParseStyles(tokens, catalogue, TCalcParameters{}, read), TParseOutcome::Complete) << text;
+            ASSERT_EQ(read.size(), written.size()) << text;
+            for (size_t i = 0; i < read.size(); ++i) {
+                ExpectSameStyle(read[i], written[i]);
+                EXPECT_EQ(read[i].RecVelocities, written[i].RecVelocities) << text << " style " << i;
+            }
+        }
+    }
+    // Plain numbers keep the look of stored files.
+    EXPECT_EQ(BuildStyleLines({MainRiser()})[27], kMainRiserRecord);
+    TSelectionStyle comma = MainRiser();
+    comma.Coefficient = "1,5";
+    EXPECT_NE(BuildStyleLines({comma})[27].find(",\"1,5\",0.15,"), std::string::npos);
+}
+
+// A one-line format cannot hold a line break, and a byte 1..8 makes the reader refuse the
+// file: both are stored as a blank rather than losing the record or the file.
+TEST(StyleFile, LineBreakInAFieldBecomesABlank)
 {
     TSelectionStyle s = MainRiser();
-    s.Coefficient = "1,5";  // the editor does not check what is typed
-    const std::vector<std::string> lines = BuildStyleLines({s});
-    EXPECT_NE(lines[27].find(",1,5,"), std::string::npos);
-    TStyleList styles;
-    ParseStyles(FieldsOf(lines), SmallCatalogue(), TCalcParameters{}, styles);
-    ASSERT_FALSE(styles.empty());
-    EXPECT_EQ(styles[0].Coefficient, "1");
-    EXPECT_EQ(styles[0].WallRoughness, "5");
+    s.Coefficient = "1\r\n0";
+    s.Name = "a\nb\x01";
+    TStyleList read;
+    ASSERT_EQ(ParseStyles(FieldsOf(BuildStyleLines({s})), SmallCatalogue(), TCalcParameters{}, read),
+              TParseOutcome::Complete);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Coefficient, "1  0");
+    EXPECT_EQ(read[0].Name, "a b ");
+    EXPECT_EQ(read[0].WallRoughness, "0.15");
 }
 
 TEST(StyleSummary, TextsOfTheCaption)

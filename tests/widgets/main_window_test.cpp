@@ -72,7 +72,7 @@ private slots:
         QVERIFY(form->FixtureRowShown());
         QCOMPARE(QString::fromStdString(form->ConfigFolder()), m_temp.filePath(QStringLiteral("docs")) + u'/');
         QVERIFY(QDir(m_temp.filePath(QStringLiteral("docs"))).exists());
-        QVERIFY(!Find<QToolButton>(*form, "PropBTN")->isEnabled());
+        QVERIFY(Find<QToolButton>(*form, "PropBTN")->isEnabled());  // the style editor opens from it
         QVERIFY(Find<QLineEdit>(*form, "Ryuu")->text().isEmpty());
 
         const int ppi = static_cast<int>(form->screen()->logicalDotsPerInch());

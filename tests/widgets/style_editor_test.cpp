@@ -1,0 +1,685 @@
+// The style editor driven as a user drives it: the name list and its dialog, the property
+// controls and their conversions, Apply and Save, export and import, size and placement.
+#include "WindowTestSupport.h"
+
+#include "app/DropDownComboBox.h"
+#include "data/StyleStore.h"
+#include "editor/Conf.h"
+#include "editor/PipeStyle.h"
+#include "editor/VelocityGrid.h"
+#include "ui/FileDialog.h"
+#include "ui/Strings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace test;
+
+namespace {
+
+TSelectionStyle Styled(const char* name, const char* coefficient)
+{
+    TSelectionStyle s = NewStyle(name);
+    s.Coefficient = coefficient;
+    s.RecVelocities = {"1.5", "0.9"};
+    return s;
+}
+
+TStyleList Numbered(std::initializer_list<const char*> names)
+{
+    TStyleList list;
+    int k = 0;
+    for (const char* n : names) list.push_back(Styled(n, std::to_string(101 + k++).c_str()));
+    return list;
+}
+
+QStringList L(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* t : texts) list.append(QString::fromUtf8(t));
+    return list;
+}
+
+QStringList Rows(const QTableWidget* grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) rows.append(grid->item(r, 0)->text());
+    return rows;
+}
+
+QStringList NamesOf(const TStyleList& styles)
+{
+    QStringList names;
+    for (const TSelectionStyle& s : styles) names.append(QString::fromStdString(s.Name));
+    return names;
+}
+
+// Chooses an entry with the arrow keys, as a user does with a closed list.
+void Choose(QComboBox* box, int index)
+{
+    for (int guard = 0; box->currentIndex() < index && guard < 100; ++guard) QTest::keyClick(box, Qt::Key_Down);
+    for (int guard = 0; box->currentIndex() > index && guard < 100; ++guard) QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->currentIndex(), index);
+}
+
+// The cell editor of the selected name, opened with F2 as the grid's edit key.
+QLineEdit* StartNameEdit(QTableWidget* grid)
+{
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F2);
+    for (QLineEdit* box : grid->viewport()->findChildren<QLineEdit*>())
+        if (box->isVisible()) return box;
+    return nullptr;
+}
+
+void ClickRow(QTableWidget* grid, int row)
+{
+    const QRect cell = grid->visualItemRect(grid->item(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Runs `answer` on the modal window that the next action opens.
+void WhenModal(std::function<void(QWidget*)> answer)
+{
+    QTimer::singleShot(0, qApp, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        answer(modal);
+    });
+}
+
+} // namespace
+
+class StyleEditorTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_temp;
+    QString m_folder;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TConf> m_editor;
+    QStringList m_started;
+
+    void Start(const TStyleList& styles, const QByteArray& catalogue = {})
+    {
+        m_editor.reset();
+        m_form.reset();
+        m_folder = MakeProgramFolder(m_temp, styles);
+        if (!catalogue.isEmpty()) {
+            QFile file(m_folder + QStringLiteral("/Quillaby.dat"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(catalogue);
+        }
+        StartAgain();
+    }
+    void StartAgain()
+    {
+        m_form = std::make_unique<TForm1>(TForm1Options{m_folder, m_temp.filePath(QStringLiteral("docs"))});
+        QVERIFY(m_form->Started());
+        m_form->SetProgramStarter([this](const QString& program) {
+            m_started.append(program);
+            return true;
+        });
+    }
+    TConf& Open()
+    {
+        m_editor = std::make_unique<TConf>(*m_form);
+        m_editor->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(m_editor.get())); }();
+        return *m_editor;
+    }
+    const TSelectionStyle& Shown() const { return m_editor->WorkingList()[static_cast<size_t>(m_editor->CurrentStyle())]; }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        FreshStart();
+        FileDialog::ClearRequests();
+        m_started.clear();
+    }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        m_form.reset();
+        MessageBox::SetAutoAnswer(false);
+        FileDialog::ClearRequests();
+    }
+
+    void newProposesTheFirstFreeNameAndRefusesADuplicate()
+    {
+        Start(Numbered({"Style 1", "Style 2", "Style 4"}));
+        TConf& e = Open();
+        QString proposed;
+        bool stayedOpen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TPipeStyle*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("New Style Name"));
+            proposed = dialog->name->text();
+            dialog->name->setText(QStringLiteral("Style 1"));
+            QTest::mouseClick(dialog->Btn1, Qt::LeftButton);
+            stayedOpen = dialog->isVisible();
+            dialog->name->clear();
+            QTest::keyClicks(dialog->name, QStringLiteral("Riser \"B\""));
+            QTest::keyClick(dialog->name, Qt::Key_Return);  // Enter acts as OK
+        });
+        QTest::mouseClick(e.NewBTN, Qt::LeftButton);
+        QCOMPARE(proposed, QStringLiteral("Style 3"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(MessageBox::Shown(), QStringList{QStringLiteral("Style Name:\n  [Style 1] has already been registered!")});
+        QCOMPARE(Rows(e.SGN).last(), QStringLiteral("Riser 'B'"));
+        QCOMPARE(e.CurrentStyle(), 3);
+        QCOMPARE(e.SGN->currentRow(), 3);
+        QCOMPARE(e.CCE->text(), QStringLiteral("100"));  // the new style is shown
+        QCOMPARE(Shown().RecVelocities.size(), m_form->Catalogue()[FindMaterial(m_form->Catalogue(), "SGP")].SizeCount());
+
+        // Rename takes any name, another style's included; Cancel changes nothing.
+        WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<TPipeStyle*>(modal);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename Style Name"));
+            QCOMPARE(dialog->name->text(), QStringLiteral("Riser 'B'"));
+            dialog->name->setText(QStringLiteral("Style 2"));
+            QTest::mouseClick(dialog->Btn1, Qt::LeftButton);
+        });
+        QTest::mouseClick(e.RenameBTN, Qt::LeftButton);
+        WhenModal([](QWidget* modal) { QTest::mouseClick(qobject_cast<TPipeStyle*>(modal)->Btn2, Qt::LeftButton); });
+        QTest::mouseClick(e.NewBTN, Qt::LeftButton);
+        QCOMPARE(Rows(e.SGN), (L({"Style 1", "Style 2", "Style 4", "Style 2"})));
+        QCOMPARE(MessageBox::Shown().size(), 1);
+    }
+
+    void deleteAndMoveKeepTheShownStyleInStep()
+    {
+        Start(Numbered({"a", "b", "c", "d"}));
+        TConf& e = Open();
+
+        ClickRow(e.SGN, 3);
+        MessageBox::SetNextAnswer(QMessageBox::No);
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);
+        QCOMPARE(Rows(e.SGN).size(), 4);
+        QCOMPARE(MessageBox::Shown().last(), QStringLiteral("Style Name\n  [d]\n Do you really want to delete selected style?"));
+
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);  // the last row: the new last style shows
+        QCOMPARE(Rows(e.SGN), (L({"a", "b", "c"})));
+        QCOMPARE(e.CurrentStyle(), 2);
+        QCOMPARE(e.CCE->text(), QStringLiteral("103"));
+
+        ClickRow(e.SGN, 1);
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);  // a middle row: the style moving into it shows
+        QCOMPARE(Rows(e.SGN), (L({"a", "c"})));
+        QCOMPARE(e.CurrentStyle(), 1);
+        QCOMPARE(e.CCE->text(), QStringLiteral("103"));
+
+        // UP then DN restores the order and keeps the same style selected and shown.
+        QTest::mouseClick(e.UP, Qt::LeftButton);
+        QCOMPARE(Rows(e.SGN), (L({"c", "a"})));
+        QCOMPARE(e.CurrentStyle(), 0);
+        QCOMPARE(e.SGN->currentRow(), 0);
+        QCOMPARE(e.CCE->text(), QStringLiteral("103"));
+        QTest::mouseClick(e.UP, Qt::LeftButton);  // nothing above the first row
+        QTest::mouseClick(e.DN, Qt::LeftButton);
+        QCOMPARE(Rows(e.SGN), (L({"a", "c"})));
+        QCOMPARE(e.CurrentStyle(), 1);
+        QCOMPARE(Shown().Coefficient, "103");
+        QTest::mouseClick(e.DN, Qt::LeftButton);  // nothing below the last row
+        QCOMPARE(e.CurrentStyle(), 1);
+
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);
+        MessageBox::ClearShown();
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);
+        QCOMPARE(MessageBox::Shown(), QStringList{QStringLiteral("Can not delete all Styles.")});
+        QCOMPARE(Rows(e.SGN), QStringList{QStringLiteral("a")});
+    }
+
+    void nameEditedInPlaceLosesItsQuotes()
+    {
+        Start(Numbered({"a", "b"}));
+        TConf& e = Open();
+        ClickRow(e.SGN, 1);
+        QLineEdit* box = StartNameEdit(e.SGN);
+        QVERIFY(box);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("say \"hi\""));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(e.SGN->item(1, 0)->text(), QStringLiteral("say 'hi'"));  // the grid commits after the key
+        QCOMPARE(e.WorkingList()[1].Name, "say 'hi'");
+    }
+
+    void unitChangesConvertTheDependentValues()
+    {
+        Start(Numbered({"a"}));
+        TConf& e = Open();
+        QCOMPARE(e.LPmin->text(), QStringLiteral("80.0"));
+        e.RVSG->item(0, 0)->setText(QStringLiteral("1.5"));
+        QCOMPARE(Shown().RecVelocities[0], "1.5");
+        Choose(e.CB_LS, 1);
+        QCOMPARE(e.LPmin->text(), QStringLiteral("8.16"));
+        QCOMPARE(e.LPmax->text(), QStringLiteral("30.6"));
+        QCOMPARE(e.Label10->text(), QStringLiteral(" [mmAq/m]"));
+        Choose(e.CB_LS, 0);
+        QCOMPARE(e.LPmin->text(), QStringLiteral("80"));
+        QCOMPARE(e.LPmax->text(), QStringLiteral("300"));
+        QCOMPARE(Shown().LossHigh, "300");
+
+        // A limit that is not a number: the unit is stored and shown, nothing converts.
+        e.LPmax->selectAll();
+        QTest::keyClicks(e.LPmax, QStringLiteral("abc"));
+        Choose(e.CB_LS, 1);
+        QCOMPARE(Shown().LossUnit, "1");
+        QCOMPARE(e.LPmin->text(), QStringLiteral("80"));
+        QCOMPARE(e.Label23->text(), QStringLiteral(" [mmAq/m]"));
+
+        Choose(e.CB_FV, 1);
+        QCOMPARE(e.AVmax->text(), QStringLiteral("6.56"));
+        QCOMPARE(e.LVmin->text(), QStringLiteral("1.97"));
+        QCOMPARE(e.RVSG->CellText(1, 1), QStringLiteral("4.9"));
+        QCOMPARE(e.RVSG->CellText(0, 1), QStringLiteral("Vel.[ft/s]"));
+        QCOMPARE(e.Label19->text(), QStringLiteral(" [ft/s]"));
+
+        QCOMPARE(e.RVSG->CellText(0, 0), QStringLiteral("Size[A]"));
+        QCOMPARE(e.RVSG->CellText(2, 0), QStringLiteral("20"));
+        Choose(e.CB_SZ, 1);
+        QCOMPARE(e.EPUE->text(), QStringLiteral("0.00591"));
+        QCOMPARE(e.RVSG->CellText(0, 0), QStringLiteral("Size[B]"));
+        QCOMPARE(e.RVSG->CellText(2, 0), QString::fromUtf8("\u00BE"));
+        QCOMPARE(e.Label7->text(), QStringLiteral(" [in]"));
+    }
+
+    void materialChoiceAndStainlessSizes()
+    {
+        Start(Numbered({"a"}));
+        TConf& e = Open();
+        const TPipeCatalogue& catalogue = m_form->Catalogue();
+        const int sus = static_cast<int>(FindMaterial(catalogue, "SUS-TPD"));
+        QVERIFY(sus < static_cast<int>(catalogue.size()));
+        QCOMPARE(e.MatCB->toolTip(), QStringLiteral("Select Pipe Material"));
+        Choose(e.MatCB, sus);
+        QCOMPARE(e.MatCB->currentText(), QString::fromStdString(catalogue[sus].NameEn));
+        QCOMPARE(e.MatCB->toolTip(), e.MatCB->currentText());
+        QCOMPARE(Shown().Material, "SUS-TPD");
+        QCOMPARE(e.CCE->text(), QString::fromStdString(catalogue[sus].HwCoefficient));
+        QCOMPARE(e.RVSG->columnCount(), static_cast<int>(catalogue[sus].SizeCount()));
+        for (int unit : {0, 1}) {
+            Choose(e.CB_SZ, unit);
+            QCOMPARE(e.RVSG->CellText(0, 0), QStringLiteral("Size[Su]"));
+            QCOMPARE(e.RVSG->CellText(1, 0), QString::fromStdString(catalogue[sus].SizeLabels[0]));
+        }
+        // Default recomputes the velocities of the chosen material after a typed one.
+        e.RVSG->item(0, 0)->setText(QStringLiteral("9"));
+        QCOMPARE(Shown().RecVelocities[0], "9");
+        e.CB_SS->setFocus();
+        Choose(e.CB_SS, 1);
+        QVERIFY(!e.BTN_def->isHidden());
+        QTest::mouseClick(e.BTN_def, Qt::LeftButton);
+        QVERIFY(Shown().RecVelocities[0] != "9");
+        QCOMPARE(e.RVSG->CellText(1, 1), QString::fromStdString(Shown().RecVelocities[0]));
+    }
+
+    void controlsFollowMethodSelectionAndChecks()
+    {
+        TSelectionStyle weston = Styled("weston", "120");
+        weston.Method = "2";
+        weston.CheckHigh = "0";
+        weston.TempIndex = "warm";
+        TSelectionStyle darcy = Styled("darcy", "100");
+        darcy.Method = "0";
+        darcy.SelectType = "2";
+        darcy.CheckLow = "1";
+        Start({weston, darcy});
+        TConf& e = Open();
+
+        QVERIFY(!e.CCE->isHidden());
+        QVERIFY(e.EPUE->isHidden() && e.TEMP->isHidden() && e.Label7->isHidden());
+        QCOMPARE(e.TEMP->currentIndex(), 2);  // an index that is not an integer shows 20 °C
+        const QColor inactive = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+        QCOMPARE(e.Label17->palette().color(QPalette::WindowText), inactive);
+        QCOMPARE(e.AVmax->palette().color(QPalette::Text), inactive);
+        QVERIFY(e.AVmax->isEnabled());
+        QVERIFY(!e.LVmin->isEnabled());
+        QTest::mouseClick(e.Sv_CHK, Qt::LeftButton);
+        QVERIFY(e.LVmin->isEnabled());
+        QCOMPARE(Shown().CheckLow, "1");
+        QVERIFY(e.Label13->palette().color(QPalette::WindowText) != inactive);
+
+        // Enter in a value box changes nothing and does not close the editor.
+        QTest::keyClick(e.CCE, Qt::Key_Return);
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.CCE->text(), QStringLiteral("120"));
+
+        ClickRow(e.SGN, 1);
+        QVERIFY(e.CCE->isHidden());
+        QVERIFY(!e.EPUE->isHidden() && !e.TEMP->isHidden());
+        QVERIFY(!e.RVSG->isHidden() && e.Av_CHK->isHidden() && e.LPmax->isHidden());
+        Choose(e.TEMP, 3);
+        Choose(e.CB_TM, 1);
+        QCOMPARE(e.TEMP->itemText(3), QStringLiteral(" 86"));
+        QCOMPARE(e.TEMP->currentIndex(), 3);
+        QCOMPARE(e.Label5->text(), QString::fromUtf8(" [\u00B0F]"));
+        QCOMPARE(Shown().TempIndex, "3");
+        Choose(e.CB_CM, 2);
+        QVERIFY(!e.CCE->isHidden() && e.EPUE->isHidden());
+        QCOMPARE(Shown().Method, "2");
+    }
+
+    void velocityCellEditsAreStored()
+    {
+        TSelectionStyle shortList = Styled("short", "100");
+        shortList.SelectType = "2";
+        // The third size's diameter does not read: the default velocities stop before it.
+        // Not the main window's current style, whose velocities the window completes itself.
+        Start({Styled("first", "100"), shortList}, "SGP,J,Steel,100,0.15,4\n15,20,25,32\n21.7,27.2,bad,42.7\n2.8,2.8,3.2,3.5\n");
+        TConf& e = Open();
+        ClickRow(e.SGN, 1);
+        QCOMPARE(Shown().RecVelocities.size(), 2u);
+        QCOMPARE(e.RVSG->columnCount(), 4);
+        QCOMPARE(e.RVSG->CellText(3, 1), QString());
+        // F2 opens the cell editor; leaving the cell by key or by mouse stores its text.
+        auto type = [&](int column, const QString& text) -> QLineEdit* {
+            e.RVSG->setFocus();
+            e.RVSG->setCurrentCell(0, column);
+            QTest::keyClick(e.RVSG, Qt::Key_F2);
+            for (QLineEdit* box : e.RVSG->viewport()->findChildren<QLineEdit*>())
+                if (box->isVisible()) {
+                    box->selectAll();
+                    QTest::keyClicks(box, text);
+                    return box;
+                }
+            return nullptr;
+        };
+        QLineEdit* cell = type(0, QStringLiteral("2.5"));
+        QVERIFY(cell);
+        QTest::keyClick(cell, Qt::Key_Tab);
+        QTRY_COMPARE(Shown().RecVelocities[0], "2.5");
+        QCOMPARE(e.RVSG->currentColumn(), 1);
+        cell = type(3, QStringLiteral("1,7"));
+        QVERIFY(cell);
+        QTest::mouseClick(e.RVSG->viewport(), Qt::LeftButton, {}, e.RVSG->visualItemRect(e.RVSG->item(0, 1)).center());
+        QTRY_COMPARE(Shown().RecVelocities.size(), 4u);
+        QCOMPARE(Shown().RecVelocities.size(), 4u);
+        QCOMPARE(Shown().RecVelocities[0], "2.5");
+        QCOMPARE(Shown().RecVelocities[2], "");
+        QCOMPARE(Shown().RecVelocities[3], "1,7");
+        QCOMPARE(e.RVSG->horizontalHeader()->isVisible(), true);  // the size row stays in place
+    }
+
+    void applyHandsTheListOverBeforeItsChecks()
+    {
+        Start(TestStyles());  // Litres, Cubic metres, Broken (coefficient abc)
+        TConf& e = Open();
+        ClickRow(e.SGN, 1);
+        QLineEdit* box = StartNameEdit(e.SGN);
+        QVERIFY(box);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("Renamed"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(e.WorkingList()[1].Name, "Renamed");
+
+        ClickRow(e.SGN, 2);
+        MessageBox::ClearShown();
+        QTest::mouseClick(e.ApplyBTN, Qt::LeftButton);
+        QCOMPARE(MessageBox::Shown(), QStringList{QStringLiteral("Coefficients Value is illegitimate")});
+        QVERIFY(e.isVisible());
+        QCOMPARE(m_form->StylCb->itemText(1), QStringLiteral("Renamed"));
+        QCOMPARE(m_form->StylCb->currentIndex(), 2);
+        QCOMPARE(m_form->Styles()[1].Name, "Renamed");
+
+        e.CCE->selectAll();
+        QTest::keyClicks(e.CCE, QStringLiteral("120"));
+        e.EPUE->setText(QStringLiteral("rough"));  // the roughness is checked next
+        QTest::mouseClick(e.ApplyBTN, Qt::LeftButton);
+        QCOMPARE(MessageBox::Shown().last(), QStringLiteral("Roughness Value is illegitimate"));
+        QCOMPARE(m_form->SizingState().calc.coefficient, 120.0);
+
+        ClickRow(e.SGN, 0);  // a bad value in another style is handed over unchecked
+        QTest::mouseClick(e.ApplyBTN, Qt::LeftButton);
+        QVERIFY(!e.isVisible());
+        QCOMPARE(e.result(), int(QDialog::Accepted));
+        QVERIFY(m_started.isEmpty());
+    }
+
+    void saveStoresTheStylesForTheNextStart()
+    {
+        Start(TestStyles());
+        TConf& e = Open();
+        WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<TPipeStyle*>(modal);
+            dialog->name->setText(QStringLiteral("US riser"));
+            QTest::keyClick(dialog->name, Qt::Key_Return);
+        });
+        QTest::mouseClick(e.NewBTN, Qt::LeftButton);
+        Choose(e.CB_FL, 7);  // US gal/min
+        Choose(e.CB_LS, 5);  // psi/100 ft
+        Choose(e.CB_FV, 1);  // ft/s
+        Choose(e.CB_SS, 1);
+        QTest::mouseClick(e.SaveBTN, Qt::LeftButton);
+        QCOMPARE(e.result(), int(QDialog::Accepted));
+        const TSelectionStyle saved = e.WorkingList()[3];
+
+        m_editor.reset();
+        m_form.reset();
+        StartAgain();
+        QCOMPARE(NamesOf(m_form->Styles()),
+                 (L({"Litres", "Cubic metres", "Broken", "US riser"})));
+        QCOMPARE(BuildStyleLines({m_form->Styles()[3]}), BuildStyleLines({saved}));
+        QCOMPARE(m_form->Styles()[3].VelocityUnit, "1");
+    }
+
+    void saveStoresBeforeTheChecks()
+    {
+        Start(TestStyles());
+        TConf& e = Open();
+        ClickRow(e.SGN, 2);  // Broken: its coefficient is abc
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);  // Broken goes; Cubic metres shows
+        e.CCE->setText(QStringLiteral("abc"));
+        MessageBox::ClearShown();
+        QTest::mouseClick(e.SaveBTN, Qt::LeftButton);
+        QCOMPARE(MessageBox::Shown(), L({"Coefficients Value is illegitimate"}));
+        QVERIFY(e.isVisible());
+        std::vector<std::string> fields;
+        QVERIFY(ReadRegistryTokens(fields));
+        TStyleList stored;
+        ParseStyles(fields, m_form->Catalogue(), TCalcParameters{}, stored);
+        QCOMPARE(NamesOf(stored), L({"Litres", "Cubic metres"}));
+        QCOMPARE(stored[1].Coefficient, "abc");
+    }
+
+    void exportThenImportGivesTheSameList()
+    {
+        Start(Numbered({"one", "two, with comma", "three"}));
+        TConf& e = Open();
+        const QString folder = m_temp.filePath(QStringLiteral("exports"));
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/set.cfg");
+        FileDialog::SetNextFileName(path);
+        QTest::mouseClick(e.BTN_StoF, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(FileDialog::Requests().size(), 1);
+        QCOMPARE(FileDialog::Requests()[0].fileName, QStringLiteral("Quillaby.cfg"));
+        QCOMPARE(FileDialog::Requests()[0].title, QStringLiteral("Select file for exported settings"));
+        QCOMPARE(FileDialog::QtFilter(FileDialog::Requests()[0].filter),
+                 QStringLiteral("Config-file (*.cfg *.CFG);;All files (*)"));
+        QCOMPARE(QString::fromStdString(m_form->ConfigFolder()), folder + u'/');
+        const TStyleList exported = e.WorkingList();
+
+        // Unapplied edits, then the file comes back in.
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);
+        e.CCE->setText(QStringLiteral("1 0"));
+        FileDialog::SetNextFileName(path);
+        QTest::mouseClick(e.BTN_LfF, Qt::LeftButton);
+        QCOMPARE(FileDialog::Requests()[1].folder, folder + u'/');
+        QCOMPARE(BuildStyleLines(e.WorkingList()), BuildStyleLines(exported));
+        QCOMPARE(Rows(e.SGN), (L({"one", "two, with comma", "three"})));
+        QCOMPARE(e.CurrentStyle(), 0);
+        QCOMPARE(e.CCE->text(), QStringLiteral("101"));
+        QCOMPARE(NamesOf(m_form->Styles()).size(), 3);  // nothing reached the main window
+
+        // Onto an existing file: Cancel writes neither the file nor the stored copy.
+        MessageBox::ClearShown();
+        const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);
+        MessageBox::SetNextAnswer(QMessageBox::Cancel);
+        FileDialog::SetNextFileName(path);
+        QTest::mouseClick(e.BTN_StoF, Qt::LeftButton);
+        QCOMPARE(MessageBox::Shown().last(),
+                 QStringLiteral("The file [") + path + QStringLiteral("] already exists. Do you wish\nto overwrite it?"));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+
+        // The stored copy follows an export even without Apply: a fresh start loads it.
+        e.reject();
+        m_editor.reset();
+        m_form.reset();
+        QFile::remove(m_folder + QStringLiteral("/Quillaby.cfg"));
+        StartAgain();
+        QCOMPARE(NamesOf(m_form->Styles()), (L({"one", "two, with comma", "three"})));
+    }
+
+    void failedImportsPutTheMainListBack()
+    {
+        Start(Numbered({"kept 1", "kept 2"}));
+        TConf& e = Open();
+        struct Case {
+            const char* file;
+            QByteArray text;
+            QStringList before;
+        };
+        const QByteArray record = "1,\"In\",\"SGP\",1,100,0.15,2,1,80.0,300.0,1,2.0,0,0.6,3,0,0,0,0,0";
+        const QList<Case> cases = {
+            {"nineteen.cfg", record.left(record.lastIndexOf(',')), {}},
+            {"zero.cfg",
+             "0" + record.mid(1),
+             {QStringLiteral("User-config file is broken.\nPipe selection style number is illegitimate. Number is 1 or more."),
+              QStringLiteral("Pipe selection style is not registered.")}},
+            {"utf16.cfg", QByteArray("\xff\xfe" "1\0,\0", 6), {}},
+        };
+        for (const Case& c : cases) {
+            const QString path = m_temp.filePath(QString::fromLatin1(c.file));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(c.text);
+            file.close();
+            MessageBox::SetNextAnswer(QMessageBox::Yes);
+            QTest::mouseClick(e.DelBTN, Qt::LeftButton);  // an unapplied edit that is lost
+            MessageBox::ClearShown();
+            FileDialog::SetNextFileName(path);
+            QTest::mouseClick(e.BTN_LfF, Qt::LeftButton);
+            QStringList expected = c.before;
+            expected.append(QStringLiteral("Unable to open [") + path + QStringLiteral("] for reading."));
+            QCOMPARE(MessageBox::Shown(), expected);
+            QCOMPARE(Rows(e.SGN), (L({"kept 1", "kept 2"})));
+            QCOMPARE(e.CurrentStyle(), 0);
+        }
+        FileDialog::SetNextFileName(QString());  // cancelled: nothing happens
+        MessageBox::ClearShown();
+        QTest::mouseClick(e.BTN_LfF, Qt::LeftButton);
+        QVERIFY(MessageBox::Shown().isEmpty());
+    }
+
+    void sizeFollowsTheFont_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("width");
+        QTest::newRow("9 points") << 9 << 640;
+        QTest::newRow("12 points") << 12 << 853;
+    }
+
+    void sizeFollowsTheFont()
+    {
+        QFETCH(int, points);
+        QFETCH(int, width);
+        if (static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInch()) != 96)
+            QSKIP("the screen is not at 96 pixels per inch");
+        WriteIntegers({{"Font_Charset", 1}, {"Font_Size", points}});  // the font group is read in order
+        Start(Numbered({"a"}));
+        TConf& e = Open();
+        QCOMPARE(e.width(), width);
+        QCOMPARE(e.CBFontsize->currentText(), QString::number(points));
+        QVERIFY(e.GB_UI->geometry().bottom() < e.ApplyBTN->y());
+        QCOMPARE(e.ApplyBTN->geometry().bottom(), e.height() - 6);
+    }
+
+    void positionIsStoredAndRestored()
+    {
+        Start(Numbered({"a"}));
+        m_form->show();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QPoint opened;
+        QSize size;
+        auto cancelAt = [&](QPoint moveTo) {
+            WhenModal([&, moveTo](QWidget* modal) {
+                opened = modal->pos();
+                size = modal->size();
+                if (!moveTo.isNull()) modal->move(moveTo);
+                QTest::mouseClick(qobject_cast<TConf*>(modal)->CancelBTN, Qt::LeftButton);
+            });
+            QTest::mouseClick(m_form->PropBTN, Qt::LeftButton);
+        };
+        cancelAt(QPoint(37, 41));
+        QCOMPARE(opened, QPoint(screen.x() + (screen.width() - size.width()) / 2,
+                                screen.y() + (screen.height() - size.height()) / 2));
+        QCOMPARE(ReadInteger("CfgLeft"), 37);
+        QCOMPARE(ReadInteger("CfgTop"), 41);
+
+        cancelAt({});
+        QCOMPARE(opened, QPoint(37, 41));
+
+        WriteIntegers({{"CfgLeft", 100000}, {"CfgTop", -500}});  // stored on a larger screen
+        cancelAt({});
+        QCOMPARE(opened, QPoint(screen.right() + 1 - size.width(), screen.top()));
+    }
+
+    void languageChoiceRestartsInThatLanguage()
+    {
+        Start(Numbered({"a"}));
+        QFile module(m_folder + QStringLiteral("/Quillaby.CHS"));  // only its presence counts here
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.close();
+        TConf& e = Open();
+        QCOMPARE(e.CB_LAG->count(), 2);  // no Japanese module beside the program
+        QCOMPARE(e.CB_LAG->currentText(), QStringLiteral("English"));
+        QCOMPARE(e.CB_LAG->itemText(1), QStringLiteral("Chinese-simp"));
+        Choose(e.CB_LAG, 1);
+        QTest::mouseClick(e.ApplyBTN, Qt::LeftButton);
+        QCOMPARE(m_started.size(), 1);
+        QCOMPARE(m_form->LangIndex(), 2);
+        QVERIFY(m_form->Chinese1->isChecked());
+        QCOMPARE(ReadInteger("Lang"), 2);
+    }
+
+    void fontChangeIsStoredAndRestarts()
+    {
+        Start(Numbered({"a"}));
+        TConf& e = Open();
+        Choose(e.CBFontsize, e.CBFontsize->findText(QStringLiteral("11")));
+        QTest::mouseClick(e.CB_VT, Qt::LeftButton);
+        QTest::mouseClick(e.ApplyBTN, Qt::LeftButton);
+        QCOMPARE(ReadInteger("Font_Size"), 11);
+        QCOMPARE(m_started.size(), 1);
+        QVERIFY(m_form->topview->isChecked());
+    }
+};
+
+QTEST_MAIN(StyleEditorTest)
+#include "style_editor_test.moc"
