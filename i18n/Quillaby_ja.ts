@@ -465,5 +465,25 @@ Can not start.</source>
         <source>&amp;Chinese-simp</source>
         <translation>中国語 簡体字 (简体中文)(&amp;C)</translation>
     </message>
+    <message id="620">
+        <source>Can not delete all Styles.</source>
+        <translation>すべての選定条件を削除することはできません。</translation>
+    </message>
+    <message id="621">
+        <source>Style Name
+  [</source>
+        <translation>選定条件名
+  [</translation>
+    </message>
+    <message id="622">
+        <source>]
+ Do you really want to delete selected style?</source>
+        <translation>]
+ 選択した選定条件を削除しますか？</translation>
+    </message>
+    <message id="623">
+        <source>Select Pipe Material</source>
+        <translation>配管材料を選択</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,25 @@ Can not start.</source>
         <source>&amp;Chinese-simp</source>
         <translation>简体中文(&amp;C)</translation>
     </message>
+    <message id="620">
+        <source>Can not delete all Styles.</source>
+        <translation>不能删除全部选型方案。</translation>
+    </message>
+    <message id="621">
+        <source>Style Name
+  [</source>
+        <translation>选型方案名称
+  [</translation>
+    </message>
+    <message id="622">
+        <source>]
+ Do you really want to delete selected style?</source>
+        <translation>]
+ 确实要删除所选的选型方案吗？</translation>
+    </message>
+    <message id="623">
+        <source>Select Pipe Material</source>
+        <translation>选择管材</translation>
+    </message>
 </context>
 </TS>
