@@ -3,6 +3,7 @@
 #include "app/FlowListView.h"
 #include "app/Form1.h"
 #include "app/SizeListDelegate.h"
+#include "ui/SkinManager.h"
 #include "ui/Strings.h"
 
 #include <QAction>
@@ -140,7 +141,7 @@ QWidget* TForm1::BuildSizingPage()
     YK->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     YK->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     YK->setMinimumHeight(24);
-    m_sizeDelegate = new TSizeListDelegate(m_state, YK);
+    m_sizeDelegate = new TSizeListDelegate(m_state, SKM->Colours(), YK);
     YK->setItemDelegate(m_sizeDelegate);
     sizes->addWidget(YK);
     page->addWidget(GB_sz, 1);
@@ -256,8 +257,6 @@ void TForm1::BuildPopupMenu()
     topview->setCheckable(true);
     Help1 = Named(Popr->addAction(QString()), "Help1");
     about = Named(Popr->addAction(QString()), "about");
-    // The version box is not part of the program yet; the item keeps its place.
-    about->setEnabled(false);
 }
 
 void TForm1::ApplyResourceTexts()
