@@ -50,7 +50,7 @@ test-asan: deps
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	@echo "== style change in the running window"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/style_change_timing
-	@echo "== start-up against a minimal Qt Widgets program"; sh bench/startup_bench.sh $(BUILD)/bin
+	@echo "== start-up against a minimal Qt Widgets program"; bash bench/startup_bench.sh $(BUILD)/bin
 
 # Refreshes the README's pictures of both pages from the real program.
 screenshots: build

@@ -219,7 +219,8 @@ void TForm1::ApplyInterfaceFont()
 
     // A font that is not installed (any more) gives way to the designed one; its name stays
     // the chosen one, so the style editor shows and keeps it.
-    QFont font(QFontDatabase::hasFamily(m_fontName) ? m_fontName : designed.family(), m_fontSize);
+    const bool installed = m_fontName == designed.family() || QFontDatabase::hasFamily(m_fontName);
+    QFont font(installed ? m_fontName : designed.family(), m_fontSize);
     font.setBold(m_fontStyleText.contains(u'B'));
     font.setItalic(m_fontStyleText.contains(u'I'));
     font.setUnderline(m_fontStyleText.contains(u'U'));

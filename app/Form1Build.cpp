@@ -5,6 +5,7 @@
 #include "app/SizeListDelegate.h"
 #include "ui/SkinManager.h"
 #include "ui/Strings.h"
+#include "ui/SvgImage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,7 +34,7 @@ template <typename T> T* Named(T* widget, const char* name)
 QToolButton* ImageButton(const char* name, const char* icon, QWidget* parent)
 {
     auto* button = Named(new QToolButton(parent), name);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + QString::fromLatin1(icon) + QStringLiteral(".svg")));
+    button->setIcon(SvgIcon(QStringLiteral(":/icons/") + QString::fromLatin1(icon) + QStringLiteral(".svg")));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -75,7 +76,7 @@ void TForm1::BuildControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillaby"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quillaby.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/icons/quillaby.svg")));
     // Close and minimise only: the window is sized by the user but never maximised.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "ui/PlainLookStyle.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new TPlainLookStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Quillaby"));
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
     try {

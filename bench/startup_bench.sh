@@ -1,13 +1,15 @@
-#!/bin/sh
+#!/bin/bash
 # Start-up of the desktop program against a minimal Qt Widgets program that shows a label, a
 # line edit and a one-item drop-down (bench/minimal_window.cpp), so that the font machinery
 # starts in both. Each process runs until its window is shown and painted
 # (QUILLABY_EXIT_AFTER_PAINT=1), on the offscreen platform, with a settings store of its own.
 # The runs are interleaved (minimal, program in the default look, program in the Dark theme)
-# so that a busy machine slows all three alike. Prints the median wall time and the median
-# peak memory of each, and the ratios (targets: both at most 1.3).
+# so that a busy machine slows all three alike. Prints for each the median wall time, the
+# mean processor time (user + system: on a machine shared with other work the wall time is
+# mostly waiting for a processor, the processor time is what the program itself costs) and
+# the median peak memory, and their ratios to the minimal program (targets: at most 1.3).
 #
-#   bench/startup_bench.sh [bin folder] [runs]
+#   bash bench/startup_bench.sh [bin folder] [runs]
 set -eu
 bin=${1:-build/bin}
 runs=${2:-21}
@@ -17,14 +19,14 @@ export QT_QPA_PLATFORM=offscreen QUILLABY_EXIT_AFTER_PAINT=1 HOME="$work" LC_ALL
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# One run: "<microseconds> <peak KiB>". Wall time and memory come from separate runs, since
-# /usr/bin/time only counts in hundredths of a second.
+# One run: "<wall microseconds> <peak KiB> <user s> <system s>". Times come from bash's own
+# clock (to the millisecond), the peak memory from /usr/bin/time in a run of its own.
+TIMEFORMAT='%3R %3U %3S'
 measure() {
-    /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null 2>&1
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo "$(( (end - start) / 1000 )) $(cat "$work/time")"
+    /usr/bin/time -f '%M' -o "$work/memory" "$@" >/dev/null 2>&1
+    { time "$@" >/dev/null 2>&1; } 2>"$work/time"
+    read -r wall user system <"$work/time"
+    echo "$(echo "$wall * 1000000 / 1" | bc) $(cat "$work/memory") $user $system"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -46,17 +48,21 @@ while [ "$i" -lt "$runs" ]; do
     i=$((i + 1))
 done
 
+mean_cpu_ms() { awk '{ sum += $3 + $4 } END { printf "%.2f", sum * 1000 / NR }' "$1"; }
+
 min_us=$(cut -d' ' -f1 "$work/minimal" | median)
 min_kb=$(cut -d' ' -f2 "$work/minimal" | median)
+min_cpu=$(mean_cpu_ms "$work/minimal")
 printf 'runs: %d each, interleaved\n' "$runs"
-printf '%-22s %9s %10s %11s %12s\n' program 'start ms' 'peak KiB' 'time ratio' 'memory ratio'
-printf '%-22s %9.1f %10d\n' minimal_window "$(echo "$min_us / 1000" | bc -l)" "$min_kb"
+printf '%-20s %8s %8s %9s  %-7s %-7s %-7s\n' program 'wall ms' 'cpu ms' 'peak KiB' 'wall x' 'cpu x' 'memory x'
+printf '%-20s %8.1f %8.1f %9d\n' minimal_window "$(echo "$min_us / 1000" | bc -l)" "$min_cpu" "$min_kb"
 for look in plain dark; do
     us=$(cut -d' ' -f1 "$work/$look.runs" | median)
     kb=$(cut -d' ' -f2 "$work/$look.runs" | median)
+    cpu=$(mean_cpu_ms "$work/$look.runs")
     label="quillaby ($look)"
     [ "$look" = plain ] && label="quillaby (default)"
-    printf '%-22s %9.1f %10d %11.2f %12.2f\n' "$label" "$(echo "$us / 1000" | bc -l)" "$kb" \
-        "$(echo "$us / $min_us" | bc -l)" "$(echo "$kb / $min_kb" | bc -l)"
+    printf '%-20s %8.1f %8.1f %9d  %-7.2f %-7.2f %-7.2f\n' "$label" "$(echo "$us / 1000" | bc -l)" "$cpu" "$kb" \
+        "$(echo "$us / $min_us" | bc -l)" "$(echo "$cpu / $min_cpu" | bc -l)" "$(echo "$kb / $min_kb" | bc -l)"
 done
-echo 'targets: time ratio <= 1.3, memory ratio <= 1.3'
+echo 'targets: start-up (wall and cpu) and memory ratios <= 1.3'

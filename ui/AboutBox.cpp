@@ -43,7 +43,7 @@ TAboutBox::TAboutBox(QWidget* mainWindow, const QString& versionText, const QStr
 {
     setObjectName(QStringLiteral("AboutBox"));
     // A fixed box: no resizing, no minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Scaled(kClientWidth), Scaled(kClientHeight));
 

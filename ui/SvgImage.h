@@ -11,6 +11,5 @@
 // device-pixel ratio; a transparent pixmap when it cannot be read.
 QPixmap SvgPixmap(const QString& path, QSize size, qreal devicePixelRatio = 1.0);
 
-// An icon with the picture drawn at the usual small sizes (16, 24, 32, 48 and 64 pixels)
-// for the application's device-pixel ratio.
+// An icon that draws the picture at each size and mode when it is first shown.
 QIcon SvgIcon(const QString& path);
