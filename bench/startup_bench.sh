@@ -66,3 +66,21 @@ for look in plain dark; do
         "$(echo "$us / $min_us" | bc -l)" "$(echo "$cpu / $min_cpu" | bc -l)" "$(echo "$kb / $min_kb" | bc -l)"
 done
 echo 'targets: start-up (wall and cpu) and memory ratios <= 1.3'
+
+# Where valgrind is installed: the instructions each start executes, which a busy machine
+# does not change (one run each).
+if command -v valgrind >/dev/null 2>&1; then
+    instructions() { # store program
+        XDG_CONFIG_HOME="$work/$1" valgrind --tool=callgrind --callgrind-out-file=/dev/null "$2" 2>&1 |
+            sed -n 's/.*Collected : *//p'
+    }
+    min_ir=$(instructions minimal "$bin/minimal_window")
+    printf '%-20s %14s %8s\n' program instructions ratio
+    printf '%-20s %14d\n' minimal_window "$min_ir"
+    for look in plain dark; do
+        ir=$(instructions "$look" "$bin/quillaby")
+        label="quillaby ($look)"
+        [ "$look" = plain ] && label="quillaby (default)"
+        printf '%-20s %14d %8.2f\n' "$label" "$ir" "$(echo "$ir / $min_ir" | bc -l)"
+    done
+fi
