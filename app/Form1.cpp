@@ -88,6 +88,8 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
 TForm1::~TForm1()
 {
     if (m_started) FormDestroy();
+    // The look goes with the window, while all its controls are still whole.
+    SKM->Deactivate();
 }
 
 // Construction: the language is chosen once, before any text is loaded.

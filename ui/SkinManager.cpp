@@ -41,6 +41,7 @@ bool TSkinManager::Activate()
 
 void TSkinManager::Deactivate()
 {
+    if (!m_active && !m_plainPalette) return; // the plain look already
     const bool changed = m_active || !qApp->styleSheet().isEmpty();
     qApp->setStyleSheet(QString());
     if (m_plainPalette) QApplication::setPalette(*m_plainPalette);

@@ -14,7 +14,8 @@ class TSkinManager : public QObject {
     Q_OBJECT
 public:
     explicit TSkinManager(QObject* parent = nullptr);
-    // Leaves the application in the plain look.
+    // Leaves the application in the plain look (an owner should deactivate first, while its
+    // windows are whole).
     ~TSkinManager() override;
 
     void SetSkinsDirectory(const QString& folder) { m_skinsDirectory = folder; }
