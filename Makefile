@@ -51,7 +51,7 @@ bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	@echo "== style change in the running window"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/style_change_timing
 	@echo "== opening the style editor"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/editor_open_timing
-	@echo "== start-up against an empty Qt window"; sh bench/startup_bench.sh $(BUILD)/bin
+	@echo "== start-up against a minimal Qt Widgets program"; bash bench/startup_bench.sh $(BUILD)/bin
 
 # Refreshes the README's pictures of both pages from the real program. The Japanese and
 # Chinese pictures need a CJK font; the program does not, so it is not among DEBIAN_PACKAGES.

@@ -7,6 +7,7 @@
 #include "app/SizeListDelegate.h"
 #include "data/StyleStore.h"
 #include "platform/Registry.h"
+#include "ui/SkinManager.h"
 #include "ui/Strings.h"
 #include "ui/WindowReporter.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,7 +49,10 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
     : QWidget(parent), m_options(options), m_reporter(std::make_unique<TWindowReporter>(this))
 {
     m_programFolder = QDir::cleanPath(options.programFolder.isEmpty() ? DefaultProgramFolder() : options.programFolder);
+    SKM = new TSkinManager(this);
     BuildControls();
+    // The size list draws with the theme's own colours.
+    connect(SKM, &TSkinManager::Changed, YK->viewport(), qOverload<>(&QWidget::update));
 
     connect(StylCb, &QComboBox::activated, this, &TForm1::StylCbChange);
     connect(StylCb, &TDropDownComboBox::DropDown, this, &TForm1::StylCbDropDown);
@@ -68,7 +73,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
     for (QAction* item : {PipeSize1, FlowList1}) connect(item, &QAction::triggered, this, &TForm1::FlowList1Click);
     for (QAction* item : {English1, Japanese1, Chinese1})
         connect(item, &QAction::triggered, this, &TForm1::English1Click);
-    connect(Skin00, &QAction::triggered, this, &TForm1::Skin00Click);
+    connect(Skin00, &QAction::triggered, this, [this] { Skin00Click(Skin00); });
     connect(NextPage, &QToolButton::clicked, this, &TForm1::NextPageClick);
     connect(PrevPage, &QToolButton::clicked, this, &TForm1::PrevPageClick);
     connect(CalMax, &QToolButton::clicked, this, &TForm1::CalMaxClick);
@@ -84,6 +89,8 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
 TForm1::~TForm1()
 {
     if (m_started) FormDestroy();
+    // The look goes with the window, while all its controls are still whole.
+    SKM->Deactivate();
 }
 
 // Construction: the language is chosen once, before any text is loaded.
@@ -172,10 +179,12 @@ bool TForm1::FormCreate()
         m_configFolder = QDir(documents).absolutePath().toStdString() + "/";
     }
 
-    // Themes come with their own menu entries later; the plain look is the one in use.
-    m_themeNames.clear();
-    m_themeIndex = 0;
-    Skin00->setChecked(true);
+    const QString skins = QDir(m_programFolder).filePath(QStringLiteral("Skins"));
+    if (QFileInfo(skins).isDir()) {
+        SKM->SetSkinsDirectory(skins);
+        BuildThemeMenu();
+    }
+    if (!SKM->Active()) Skin00->setChecked(true);
     CheckActiveLanguage();
 
     StylCb->clear();
@@ -211,7 +220,10 @@ void TForm1::ApplyInterfaceFont()
     if (m_fontName.isEmpty()) m_fontName = designed.family();
     if (m_fontSize < 4 || m_fontSize > 15) m_fontSize = designed.pointSize() > 0 ? designed.pointSize() : 9;
 
-    QFont font(m_fontName, m_fontSize);
+    // A font that is not installed (any more) gives way to the designed one; its name stays
+    // the chosen one, so the style editor shows and keeps it.
+    const bool installed = m_fontName == designed.family() || QFontDatabase::hasFamily(m_fontName);
+    QFont font(installed ? m_fontName : designed.family(), m_fontSize);
     font.setBold(m_fontStyleText.contains(u'B'));
     font.setItalic(m_fontStyleText.contains(u'I'));
     font.setUnderline(m_fontStyleText.contains(u'U'));
@@ -263,6 +275,9 @@ void TForm1::ReadInterfaceGroup()
         topview->setChecked(true);
     }
     m_configFolder = m_settings.Text(TSetting::CfgPath);
+    // The theme becomes active only when the Theme menu finds its file.
+    if (!m_settings.Text(TSetting::SKM_SkinName).empty())
+        SKM->SetSkinName(QString::fromStdString(m_settings.Text(TSetting::SKM_SkinName)));
 }
 
 void TForm1::FormDestroy()
@@ -279,7 +294,7 @@ void TForm1::FormDestroy()
     m_settings.SetFlag(TSetting::BTNDN, m_fixtureRowShown);
     m_settings.SetFlag(TSetting::S_TOP, topview->isChecked());
     m_settings.SetText(TSetting::CfgPath, m_configFolder);
-    m_settings.SetText(TSetting::SKM_SkinName, {}); // no theme is active
+    m_settings.SetText(TSetting::SKM_SkinName, SKM->Active() ? SKM->SkinName().toStdString() : std::string());
     m_settings.SetNumber(TSetting::Lang, m_langIndex);
     m_settings.Write(registry, kExitGroup);
     registry.CloseKey();

@@ -33,6 +33,7 @@ class QToolButton;
 class TDropDownComboBox;
 class TFlowGrid;
 class TSizeListDelegate;
+class TSkinManager;
 class TWindowReporter;
 
 // Where the outside world comes in; empty texts take the running program's own.
@@ -99,7 +100,6 @@ public slots:
     void Help1Click();
     void aboutClick();
     void English1Click();
-    void Skin00Click();
     // The two pages of the window and the flow list (Form1FlowList.cpp).
     void FlowList1Click();
     void NextPageClick();
@@ -123,6 +123,16 @@ public:
     // inside the screen, or centred on a first start. Runs once the window system reports
     // the frame around the window; tests give the margins.
     void PlaceFrame(const QMargins& frameMargins);
+
+    // Themes (Form1Menu.cpp). The Theme menu's items, "&Default" first, all go through
+    // Skin00Click; ChooseTheme(k) acts as a click on item k of that menu (0 the default look,
+    // k the k-th of ThemeNames()), as the style editor's theme choice does.
+    void BuildThemeMenu();
+    void Skin00Click(QAction* item);
+    void ChooseTheme(int index);
+    void ApplyTheme(const QString& name);
+    const QStringList& ThemeNames() const { return m_themeNames; }
+    int ThemeIndex() const { return m_themeIndex; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -243,6 +253,7 @@ public:
     QAction* topview = nullptr;
     QAction* Help1 = nullptr;
     QAction* about = nullptr;
+    TSkinManager* SKM = nullptr;
 
 private:
     TForm1Options m_options;

@@ -3,7 +3,9 @@
 #include "app/FlowListView.h"
 #include "app/Form1.h"
 #include "app/SizeListDelegate.h"
+#include "ui/SkinManager.h"
 #include "ui/Strings.h"
+#include "ui/SvgImage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,7 +35,7 @@ template <typename T> T* Named(T* widget, const char* name)
 QToolButton* ImageButton(const char* name, const char* icon, QWidget* parent)
 {
     auto* button = Named(new QToolButton(parent), name);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + QString::fromLatin1(icon) + QStringLiteral(".svg")));
+    button->setIcon(SvgIcon(QStringLiteral(":/icons/") + QString::fromLatin1(icon) + QStringLiteral(".svg")));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -75,7 +77,7 @@ void TForm1::BuildControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillaby"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quillaby.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/icons/quillaby.svg")));
     // Close and minimise only: the window is sized by the user but never maximised.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -144,7 +146,7 @@ QWidget* TForm1::BuildSizingPage()
     YK->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     YK->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     YK->setMinimumHeight(24);
-    m_sizeDelegate = new TSizeListDelegate(m_state, YK);
+    m_sizeDelegate = new TSizeListDelegate(m_state, SKM->Colours(), YK);
     YK->setItemDelegate(m_sizeDelegate);
     sizes->addWidget(YK);
     page->addWidget(GB_sz, 1);
@@ -260,8 +262,6 @@ void TForm1::BuildPopupMenu()
     topview->setCheckable(true);
     Help1 = Named(Popr->addAction(QString()), "Help1");
     about = Named(Popr->addAction(QString()), "about");
-    // The version box is not part of the program yet; the item keeps its place.
-    about->setEnabled(false);
 }
 
 void TForm1::ApplyResourceTexts()

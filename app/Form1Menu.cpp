@@ -1,13 +1,18 @@
 // The context menu and the commands of the window as a whole: keep on top, help, the
 // language and theme choices and the restart.
 #include "app/Form1.h"
+#include "ui/AboutBox.h"
+#include "ui/SkinManager.h"
 #include "ui/Strings.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QUrl>
@@ -46,8 +51,11 @@ void TForm1::Help1Click()
     QDesktopServices::openUrl(QUrl::fromLocalFile(m_programFolder + QStringLiteral("/") + Str(571)));
 }
 
-// The version box is yet to come; its item stays in place, disabled.
-void TForm1::aboutClick() {}
+void TForm1::aboutClick()
+{
+    TAboutBox box(this, m_versionText, SKM->VersionText(), m_programFolder, ScreenPpi());
+    ExecDialog(box);
+}
 
 // The three Language items, told apart by their tags 100, 101, 102.
 void TForm1::English1Click()
@@ -78,10 +86,72 @@ void TForm1::RestartProgram()
     QCoreApplication::quit();
 }
 
-// The Theme items, tags 10 ("&Default"), 11, 12, ...; only the plain look exists so far.
-void TForm1::Skin00Click()
+// The Theme menu: "&Default", then one item per theme file in Skins/, at most 64. The
+// files are listed by name, ignoring case; folders and hidden files get no item. The
+// stored theme is activated when its file is found (names compared ignoring case).
+void TForm1::BuildThemeMenu()
 {
-    auto* item = qobject_cast<QAction*>(sender());
-    m_themeIndex = item ? item->data().toInt() - 10 : 0;
-    if (m_themeIndex == 0) Skin00->setChecked(true);
+    // A second start-up sequence replaces the items of the first.
+    for (QAction* item : Skin1->actions())
+        if (item != Skin00) delete item;
+    m_themeNames.clear();
+    m_themeIndex = 0;
+
+    constexpr int kMaxThemes = 64;
+    const QFileInfoList files = QDir(SKM->SkinsDirectory())
+                                    .entryInfoList({QStringLiteral("*.asz")}, QDir::Files | QDir::CaseSensitive,
+                                                   QDir::Name | QDir::IgnoreCase);
+    QActionGroup* group = Skin00->actionGroup();
+    int k = 0;
+    for (const QFileInfo& file : files) {
+        if (k == kMaxThemes) break;
+        const QString name = file.completeBaseName(); // "My.Theme.asz" is "My.Theme"
+        m_themeNames.append(name);
+        auto* item = new QAction(Skin1);
+        item->setObjectName(QStringLiteral("Skin%1").arg(k + 1, 2, 10, QLatin1Char('0')));
+        item->setText(QString(name).replace(u'&', QStringLiteral("&&")));
+        item->setCheckable(true);
+        item->setData(k + 11);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { Skin00Click(item); });
+        if (!SKM->SkinName().isEmpty() && SKM->SkinName().compare(name, Qt::CaseInsensitive) == 0) {
+            item->setChecked(true);
+            SKM->SetSkinName(name);
+            if (SKM->Activate()) m_themeIndex = k + 1;
+        }
+        Skin1->addAction(item);
+        ++k;
+    }
+}
+
+// Every Theme item: tags 10 ("&Default"), 11, 12, ...
+void TForm1::Skin00Click(QAction* item)
+{
+    if (!item) return;
+    item->setChecked(true);
+    m_themeIndex = item->data().toInt() - 10;
+    if (m_themeIndex > 0 && m_themeIndex <= m_themeNames.size()) ApplyTheme(m_themeNames.at(m_themeIndex - 1));
+    else ApplyTheme(QString());
+}
+
+void TForm1::ChooseTheme(int index)
+{
+    const QList<QAction*> items = Skin1->actions();
+    if (index >= 0 && index < items.size()) items.at(index)->trigger();
+}
+
+// A theme file that has gone, or that cannot be used, leaves the look as it is.
+void TForm1::ApplyTheme(const QString& name)
+{
+    if (name.isEmpty()) {
+        Skin00->setChecked(true);
+        SKM->Deactivate();
+        return;
+    }
+    const QString path = QDir(m_programFolder).filePath(QStringLiteral("Skins/") + name + QStringLiteral(".asz"));
+    if (!QFileInfo(path).isFile()) return;
+    const QString previous = SKM->SkinName();
+    SKM->SetSkinsDirectory(QFileInfo(path).absolutePath());
+    SKM->SetSkinName(name);
+    if (!SKM->Activate()) SKM->SetSkinName(previous);
 }

@@ -2,11 +2,12 @@
 
 #include "calc/Sizing.h"
 #include "calc/Units.h"
+#include "ui/ThemeFile.h"
 
 #include <QPainter>
 
-TSizeListDelegate::TSizeListDelegate(const TSizingState& state, QObject* parent)
-    : QStyledItemDelegate(parent), m_state(state)
+TSizeListDelegate::TSizeListDelegate(const TSizingState& state, const TThemeColours& colours, QObject* parent)
+    : QStyledItemDelegate(parent), m_state(state), m_colours(colours)
 {
 }
 
@@ -29,18 +30,20 @@ void TSizeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const auto i = static_cast<size_t>(index.row());
 
-    QColor background = selected ? MoneyGreen() : option.palette.color(QPalette::Base);
-    QColor foreground(Qt::darkBlue); // navy
+    const QColor plain =
+        m_colours.sizeBackground.isValid() ? m_colours.sizeBackground : option.palette.color(QPalette::Base);
+    QColor background = selected ? m_colours.sizeSelected : plain;
+    QColor foreground = m_colours.sizeText;
     painter->save();
     painter->fillRect(rect, background);
     if (SizeFits(m_state, i)) {
         QFontMetrics metrics(option.font);
         const int width = metrics.horizontalAdvance(text);
         const int left = (rect.left() + rect.right()) / 2 - width / 2;
-        painter->fillRect(QRect(left, rect.top() + 1, width, metrics.height()), QColor(Qt::yellow));
-        foreground = option.palette.color(QPalette::WindowText);
+        painter->fillRect(QRect(left, rect.top() + 1, width, metrics.height()), m_colours.sizeFit);
+        foreground = m_colours.sizeFitText.isValid() ? m_colours.sizeFitText : option.palette.color(QPalette::WindowText);
     }
-    if (IsMarkedSize(text.toStdString())) foreground = SkyBlue();
+    if (IsMarkedSize(text.toStdString())) foreground = m_colours.sizeMark;
 
     painter->setFont(option.font);
     painter->setPen(foreground);

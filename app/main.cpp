@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "editor/Conf.h"
+#include "ui/PlainLookStyle.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -68,6 +69,7 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new TPlainLookStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Quillaby"));
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
     try {

@@ -1,45 +1,86 @@
-#!/bin/sh
-# Start-up of the desktop program against an empty Qt Widgets window: each process runs
-# until its window is shown and painted (QUILLABY_EXIT_AFTER_PAINT=1), on the offscreen
-# platform, with a settings store of its own. Prints the median wall time and the median
-# peak memory of each, and their ratios (targets: both at most 1.3).
+#!/bin/bash
+# Start-up of the desktop program against a minimal Qt Widgets program that shows a label, a
+# line edit and a one-item drop-down (bench/minimal_window.cpp), so that the font machinery
+# starts in both. Each process runs until its window is shown and painted
+# (QUILLABY_EXIT_AFTER_PAINT=1), on the offscreen platform, with a settings store of its own.
+# The runs are interleaved (minimal, program in the default look, program in the Dark theme)
+# so that a busy machine slows all three alike. Prints for each the median wall time, the
+# mean processor time (user + system: on a machine shared with other work the wall time is
+# mostly waiting for a processor, the processor time is what the program itself costs) and
+# the median peak memory, and their ratios to the minimal program (targets: at most 1.3).
 #
-#   bench/startup_bench.sh [bin folder] [runs]
+#   bash bench/startup_bench.sh [bin folder] [runs]
 set -eu
 bin=${1:-build/bin}
-runs=${2:-15}
+runs=${2:-21}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen QUILLABY_EXIT_AFTER_PAINT=1 XDG_CONFIG_HOME="$work/config" HOME="$work"
+export QT_QPA_PLATFORM=offscreen QUILLABY_EXIT_AFTER_PAINT=1 HOME="$work" LC_ALL=C.UTF-8
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# One run: "<seconds> <peak KiB>".
+# One run: "<wall microseconds> <peak KiB> <user s> <system s>". Times come from bash's own
+# clock (to the millisecond), the peak memory from /usr/bin/time in a run of its own.
+TIMEFORMAT='%3R %3U %3S'
 measure() {
-    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo "$(( (end - start) / 1000 )) $(cut -d' ' -f2 "$work/time")"
+    /usr/bin/time -f '%M' -o "$work/memory" "$@" >/dev/null 2>&1
+    { time "$@" >/dev/null 2>&1; } 2>"$work/time"
+    read -r wall user system <"$work/time"
+    echo "$(echo "$wall * 1000000 / 1" | bc) $(cat "$work/memory") $user $system"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-"$bin/quillaby" >/dev/null 2>&1 # the first start writes the settings store; time later starts
+# The first start writes each settings store (its style rows); the Dark one then names its
+# theme, in the group the program reads it from.
+XDG_CONFIG_HOME="$work/plain" "$bin/quillaby" >/dev/null 2>&1
+XDG_CONFIG_HOME="$work/dark" "$bin/quillaby" >/dev/null 2>&1
+store=$(find "$work/dark" -name registry.reg)
+[ -n "$store" ] || { echo "no settings store was written" >&2; exit 1; }
+printf '\n[Software\\Norvane\\Quillaby]\n"BTNDN"=dword:00000001\n"STYNUM"=dword:00000000\n"S_TOP"=dword:00000000\n"CfgPath"=""\n"SKM_SkinName"="Dark"\n' >>"$store"
+[ -f "$bin/Skins/Dark.asz" ] || echo "note: $bin/Skins/Dark.asz is missing; the dark runs show the default look" >&2
+
 i=0
 while [ "$i" -lt "$runs" ]; do
-    measure "$bin/minimal_window" >>"$work/minimal"
-    measure "$bin/quillaby" >>"$work/quillaby"
+    XDG_CONFIG_HOME="$work/minimal" measure "$bin/minimal_window" >>"$work/minimal"
+    XDG_CONFIG_HOME="$work/plain" measure "$bin/quillaby" >>"$work/plain.runs"
+    XDG_CONFIG_HOME="$work/dark" measure "$bin/quillaby" >>"$work/dark.runs"
     i=$((i + 1))
 done
 
+mean_cpu_ms() { awk '{ sum += $3 + $4 } END { printf "%.2f", sum * 1000 / NR }' "$1"; }
+
 min_us=$(cut -d' ' -f1 "$work/minimal" | median)
-app_us=$(cut -d' ' -f1 "$work/quillaby" | median)
 min_kb=$(cut -d' ' -f2 "$work/minimal" | median)
-app_kb=$(cut -d' ' -f2 "$work/quillaby" | median)
+min_cpu=$(mean_cpu_ms "$work/minimal")
 printf 'runs: %d each, interleaved\n' "$runs"
-printf '%-16s %10s %12s\n' program 'start ms' 'peak KiB'
-printf '%-16s %10.1f %12d\n' minimal_window "$(echo "$min_us / 1000" | bc -l)" "$min_kb"
-printf '%-16s %10.1f %12d\n' quillaby "$(echo "$app_us / 1000" | bc -l)" "$app_kb"
-printf 'time ratio   %.2f (target <= 1.3)\n' "$(echo "$app_us / $min_us" | bc -l)"
-printf 'memory ratio %.2f (target <= 1.3)\n' "$(echo "$app_kb / $min_kb" | bc -l)"
+printf '%-20s %8s %8s %9s  %-7s %-7s %-7s\n' program 'wall ms' 'cpu ms' 'peak KiB' 'wall x' 'cpu x' 'memory x'
+printf '%-20s %8.1f %8.1f %9d\n' minimal_window "$(echo "$min_us / 1000" | bc -l)" "$min_cpu" "$min_kb"
+for look in plain dark; do
+    us=$(cut -d' ' -f1 "$work/$look.runs" | median)
+    kb=$(cut -d' ' -f2 "$work/$look.runs" | median)
+    cpu=$(mean_cpu_ms "$work/$look.runs")
+    label="quillaby ($look)"
+    [ "$look" = plain ] && label="quillaby (default)"
+    printf '%-20s %8.1f %8.1f %9d  %-7.2f %-7.2f %-7.2f\n' "$label" "$(echo "$us / 1000" | bc -l)" "$cpu" "$kb" \
+        "$(echo "$us / $min_us" | bc -l)" "$(echo "$cpu / $min_cpu" | bc -l)" "$(echo "$kb / $min_kb" | bc -l)"
+done
+echo 'targets: start-up (wall and cpu) and memory ratios <= 1.3'
+
+# Where valgrind is installed: the instructions each start executes, which a busy machine
+# does not change (one run each).
+if command -v valgrind >/dev/null 2>&1; then
+    instructions() { # store program
+        XDG_CONFIG_HOME="$work/$1" valgrind --tool=callgrind --callgrind-out-file=/dev/null "$2" 2>&1 |
+            sed -n 's/.*Collected : *//p'
+    }
+    min_ir=$(instructions minimal "$bin/minimal_window")
+    printf '%-20s %14s %8s\n' program instructions ratio
+    printf '%-20s %14d\n' minimal_window "$min_ir"
+    for look in plain dark; do
+        ir=$(instructions "$look" "$bin/quillaby")
+        label="quillaby ($look)"
+        [ "$look" = plain ] && label="quillaby (default)"
+        printf '%-20s %14d %8.2f\n' "$label" "$ir" "$(echo "$ir / $min_ir" | bc -l)"
+    done
+fi

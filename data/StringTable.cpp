@@ -11,7 +11,7 @@ namespace {
 constexpr std::pair<int, const char*> kEnglish[] = {
     {89, "ENU"},
     {91, "Thanks to everyone who sized a pipe with it."},
-    {92, "https://norvane.example/quillaby/"},
+    {92, "Quillaby_Help_en.html"},
     {93, "Quillaby.dat"},
     {94, "Quillaby.cfg"},
     {96, "\\Norvane\\Quillaby"},

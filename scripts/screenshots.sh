@@ -1,9 +1,12 @@
 #!/bin/sh
-# Pictures of the two pages and of the style editor for the README: the real program on the offscreen platform, with
-# a settings store of its own (a first start), 60 L/min sized in the first default style,
-# the window a little larger than on a first start so that more sizes show; then the sizing
-# page in Japanese and in simplified Chinese (the pictures need a CJK font such as Debian's
-# fonts-noto-cjk, which `make screenshots` installs; the program itself does not).
+# Pictures for the README from the real program on the offscreen platform, each with a settings
+# store of its own (a first start), 60 L/min sized in the first default style, the window a
+# little larger than on a first start so that more sizes show:
+#   - both pages and the style editor in the default look (sizing.png, flowlist.png, editor.png);
+#   - the sizing page in Japanese and in simplified Chinese (the pictures need a CJK font such as
+#     Debian's fonts-noto-cjk, which `make screenshots` installs; the program itself does not);
+#   - both pages in every theme beside the program (theme-<name>-sizing.png, ...-flowlist.png,
+#     the name in lower case with dashes).
 #
 #   scripts/screenshots.sh [bin folder] [output folder]
 set -eu
@@ -15,22 +18,43 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out" "$work/runtime"
 chmod 700 "$work/runtime"
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=offscreen HOME="$work" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 export LC_ALL=C.UTF-8 QUILLABY_EXIT_AFTER_PAINT=1 QUILLABY_SCREENSHOT_FLOW="$flow" QUILLABY_SCREENSHOT_SIZE="$size"
 
-shoot() { # page file [language: 1 Japanese, 2 simplified Chinese]
+# A fresh settings store; the language and the theme are named where the program reads them at start.
+use_store() { # [language: 1 Japanese, 2 simplified Chinese] [theme]
     rm -rf "$work/config"
-    if [ -n "${3:-}" ]; then
-        mkdir -p "$work/config/Norvane/Quillaby"
-        printf '[Software\\Norvane\\Quillaby]\n"Lang"=dword:%08x\n' "$3" >"$work/config/Norvane/Quillaby/registry.reg"
-    fi
+    mkdir -p "$work/config/Norvane/Quillaby"
+    reg="$work/config/Norvane/Quillaby/registry.reg"
+    printf '[Software\\Norvane\\Quillaby]\n' >"$reg"
+    [ -n "${1:-}" ] && printf '"Lang"=dword:%08x\n' "$1" >>"$reg"
+    [ -n "${2:-}" ] && printf '"BTNDN"=dword:00000001\n"STYNUM"=dword:00000000\n"S_TOP"=dword:00000000\n"CfgPath"=""\n"SKM_SkinName"="%s"\n' "$2" >>"$reg"
+    return 0
+}
+
+shoot() { # page file
     QUILLABY_SCREENSHOT_PAGE=$1 QUILLABY_SCREENSHOT="$2" "$bin/quillaby" 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
     [ -s "$2" ] || { echo "no picture: $2" >&2; exit 1; }
     echo "$2"
 }
 
+use_store
 shoot sizing "$out/sizing.png"
+use_store
 shoot flowlist "$out/flowlist.png"
+use_store
 shoot editor "$out/editor.png"
-shoot sizing "$out/sizing_ja.png" 1
-shoot sizing "$out/sizing_zh_CN.png" 2
+use_store 1
+shoot sizing "$out/sizing_ja.png"
+use_store 2
+shoot sizing "$out/sizing_zh_CN.png"
+
+for theme in "$bin"/Skins/*.asz; do
+    [ -f "$theme" ] || continue
+    name=$(basename "$theme" .asz)
+    slug=$(echo "$name" | tr 'A-Z ' 'a-z-')
+    use_store "" "$name"
+    shoot sizing "$out/theme-$slug-sizing.png"
+    use_store "" "$name"
+    shoot flowlist "$out/theme-$slug-flowlist.png"
+done

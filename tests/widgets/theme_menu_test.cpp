@@ -1,0 +1,333 @@
+// The Theme menu built from Skins/, choosing and remembering a theme, theme files that cannot
+// be used, and the interface font.
+#include "WindowTestSupport.h"
+
+#include "ui/SkinManager.h"
+#include "ui/Strings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMenu>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace test;
+
+namespace {
+
+// Small, valid themes whose style sheet tells them apart.
+QByteArray Sheet(const QString& name)
+{
+    return QStringLiteral("QLabel#cap1 { color: #123456; } /* %1 */\n").arg(name).toUtf8();
+}
+
+void WriteFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// What the code under test writes to standard error meanwhile.
+class TStderrCapture {
+public:
+    TStderrCapture()
+    {
+        std::fflush(stderr);
+        m_saved = dup(2);
+        m_file = std::tmpfile();
+        dup2(fileno(m_file), 2);
+    }
+    ~TStderrCapture() { Release(); }
+    QString Text()
+    {
+        Release();
+        std::rewind(m_file);
+        QByteArray text;
+        char buffer[512];
+        while (const size_t n = std::fread(buffer, 1, sizeof buffer, m_file)) text.append(buffer, qsizetype(n));
+        return QString::fromUtf8(text);
+    }
+
+private:
+    void Release()
+    {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        close(m_saved);
+        m_saved = -1;
+    }
+    int m_saved = -1;
+    std::FILE* m_file = nullptr;
+};
+
+} // namespace
+
+class ThemeMenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_temp;
+    QString m_programFolder;
+    std::unique_ptr<TForm1> m_form;
+
+    QString Skins() const { return m_programFolder + QStringLiteral("/Skins"); }
+    void AddThemes(const QStringList& names)
+    {
+        QDir().mkpath(Skins());
+        for (const QString& name : names) WriteFile(Skins() + u'/' + name + QStringLiteral(".asz"), Sheet(name));
+    }
+    void Start()
+    {
+        m_form = std::make_unique<TForm1>(TForm1Options{m_programFolder, m_temp.filePath(QStringLiteral("docs"))});
+        QVERIFY(m_form->Started());
+    }
+    // The stored interface group, with the theme's name at its end.
+    static void StoreSkinName(const std::string& name)
+    {
+        WriteIntegers({{"BTNDN", 1}, {"STYNUM", 0}, {"S_TOP", 0}});
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(kSettingsKey, true));
+        QVERIFY(registry.WriteString("CfgPath", ""));
+        QVERIFY(registry.WriteString("SKM_SkinName", name));
+    }
+    static std::string StoredSkinName()
+    {
+        TRegistry registry;
+        std::string name = "<missing>";
+        if (registry.OpenKey(kSettingsKey, false) && registry.ValueExists("SKM_SkinName"))
+            registry.ReadString("SKM_SkinName", name);
+        return name;
+    }
+    QStringList Captions() const
+    {
+        QStringList captions;
+        for (const QAction* item : m_form->Skin1->actions()) captions.append(item->text());
+        return captions;
+    }
+    QAction* Checked() const { return m_form->Skin00->actionGroup()->checkedAction(); }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        FreshStart();
+        m_programFolder = MakeProgramFolder(m_temp);
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        QCOMPARE(qApp->styleSheet(), QString()); // the plain look again once the window is gone
+        MessageBox::SetAutoAnswer(false);
+    }
+
+    void withoutSkinsOnlyDefault()
+    {
+        Start();
+        QCOMPARE(Captions(), QStringList{Str(356)});
+        QCOMPARE(Checked(), m_form->Skin00);
+        QCOMPARE(m_form->ThemeIndex(), 0);
+    }
+
+    void listingSortedWithoutFoldersHiddenOrOtherFiles()
+    {
+        AddThemes({QStringLiteral("b"), QStringLiteral("My.Theme"), QStringLiteral("A & B"), QStringLiteral("c")});
+        QDir().mkpath(Skins() + QStringLiteral("/Extra.asz"));
+        WriteFile(Skins() + QStringLiteral("/notes.txt"), "x");
+        WriteFile(Skins() + QStringLiteral("/.asz"), Sheet(QStringLiteral("hidden")));
+        Start();
+        QCOMPARE(m_form->ThemeNames(), (QStringList{QStringLiteral("A & B"), QStringLiteral("b"), QStringLiteral("c"),
+                                                    QStringLiteral("My.Theme")}));
+        QCOMPARE(Captions(), (QStringList{Str(356), QStringLiteral("A && B"), QStringLiteral("b"), QStringLiteral("c"),
+                                          QStringLiteral("My.Theme")}));
+        const QList<QAction*> items = m_form->Skin1->actions();
+        for (int k = 0; k < items.size(); ++k) {
+            QCOMPARE(items[k]->data().toInt(), 10 + k);
+            QVERIFY(items[k]->isCheckable());
+            QCOMPARE(items[k]->actionGroup(), m_form->Skin00->actionGroup());
+        }
+        QCOMPARE(Checked(), m_form->Skin00);
+    }
+
+    void atMost64Themes()
+    {
+        QStringList names;
+        for (int i = 0; i < 70; ++i) names.append(QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')));
+        AddThemes(names);
+        Start();
+        QCOMPARE(m_form->ThemeNames().size(), 64);
+        QCOMPARE(m_form->Skin1->actions().size(), 65);
+        QCOMPARE(m_form->ThemeNames().last(), QStringLiteral("t63"));
+    }
+
+    void storedNameMatchesIgnoringCase()
+    {
+        AddThemes({QStringLiteral("Forest"), QStringLiteral("Ocean")});
+        StoreSkinName("ocean");
+        Start();
+        QVERIFY(m_form->SKM->Active());
+        QCOMPARE(m_form->SKM->SkinName(), QStringLiteral("Ocean"));
+        QCOMPARE(m_form->ThemeIndex(), 2);
+        QCOMPARE(Checked()->text(), QStringLiteral("Ocean"));
+        QCOMPARE(qApp->styleSheet(), QString::fromUtf8(Sheet(QStringLiteral("Ocean"))));
+        m_form.reset();
+        QCOMPARE(StoredSkinName(), "Ocean");
+    }
+
+    void storedNameWithoutItsFileGivesTheDefaultLook()
+    {
+        AddThemes({QStringLiteral("Forest")});
+        StoreSkinName("Ocean");
+        Start();
+        QVERIFY(!m_form->SKM->Active());
+        QCOMPARE(Checked(), m_form->Skin00);
+        QCOMPARE(qApp->styleSheet(), QString());
+        m_form.reset();
+        QCOMPARE(StoredSkinName(), "");
+    }
+
+    void choosingThemesAndDefaultThenRestart()
+    {
+        AddThemes({QStringLiteral("One"), QStringLiteral("Three"), QStringLiteral("Two")});
+        Start();
+        QAction* third = m_form->Skin1->actions().at(3);
+        third->trigger();
+        QCOMPARE(m_form->ThemeIndex(), 3);
+        QCOMPARE(Checked()->data().toInt(), 13);
+        QCOMPARE(qApp->styleSheet(), QString::fromUtf8(Sheet(QStringLiteral("Two"))));
+
+        // The style editor's choice goes through the same handler.
+        m_form->ChooseTheme(1);
+        QCOMPARE(m_form->ThemeIndex(), 1);
+        QCOMPARE(Checked()->text(), QStringLiteral("One"));
+        QCOMPARE(qApp->styleSheet(), QString::fromUtf8(Sheet(QStringLiteral("One"))));
+
+        m_form->Skin00->trigger();
+        QCOMPARE(m_form->ThemeIndex(), 0);
+        QCOMPARE(Checked(), m_form->Skin00);
+        QCOMPARE(qApp->styleSheet(), QString());
+        m_form->close();
+        m_form.reset();
+        QCOMPARE(StoredSkinName(), "");
+
+        Start();
+        QCOMPARE(Checked(), m_form->Skin00);
+        QCOMPARE(qApp->styleSheet(), QString());
+    }
+
+    void vanishedFileKeepsTheLookInUse()
+    {
+        AddThemes({QStringLiteral("Keep"), QStringLiteral("Gone")});
+        Start();
+        m_form->ChooseTheme(2); // Keep
+        QVERIFY(QFile::remove(Skins() + QStringLiteral("/Gone.asz")));
+        m_form->ChooseTheme(1); // Gone
+        QCOMPARE(m_form->ThemeIndex(), 1);
+        QCOMPARE(Checked()->text(), QStringLiteral("Gone"));
+        QCOMPARE(qApp->styleSheet(), QString::fromUtf8(Sheet(QStringLiteral("Keep"))));
+        m_form.reset();
+        QCOMPARE(StoredSkinName(), "Keep");
+    }
+
+    void unusableThemeFiles_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("only a comment") << QByteArray("/* nothing */\n");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+        QTest::newRow("huge") << QByteArray("QLabel { color: red; }\n").repeated(60000);
+        QTest::newRow("unclosed rule") << QByteArray("QLabel { color: red;\nQMenu { color: blue; }");
+        QTest::newRow("stray brace") << QByteArray("QLabel { color: red; } }");
+        QTest::newRow("not a declaration") << QByteArray("QLabel { color red; }");
+        QTest::newRow("text outside a rule") << QByteArray("QLabel { color: red; } QMenu");
+        QTest::newRow("palette entry not a colour") << QByteArray("QuillabyPalette { window: wood; }");
+        QTest::newRow("unknown program colour") << QByteArray("QuillabyColours { size-texture: #fff; }");
+    }
+
+    // Never a crash, one line on standard error however often it is chosen, and the look
+    // that was in use stays: the default look at start, the theme in use later.
+    void unusableThemeFiles()
+    {
+        QFETCH(QByteArray, contents);
+        AddThemes({QStringLiteral("Good")});
+        WriteFile(Skins() + QStringLiteral("/Bad.asz"), contents);
+        StoreSkinName("bad");
+        QString errors;
+        {
+            TStderrCapture capture;
+            Start();
+            QVERIFY(!m_form->SKM->Active());
+            QCOMPARE(Checked(), m_form->Skin00);
+            QCOMPARE(qApp->styleSheet(), QString());
+            m_form->ChooseTheme(2); // Good
+            m_form->ChooseTheme(1); // Bad, twice
+            m_form->ChooseTheme(1);
+            errors = capture.Text();
+        }
+        QCOMPARE(errors.count(QStringLiteral("Bad.asz")), 1);
+        QCOMPARE(errors.count(u'\n'), 1);
+        QCOMPARE(qApp->styleSheet(), QString::fromUtf8(Sheet(QStringLiteral("Good"))));
+        QVERIFY(m_form->SKM->Active());
+        m_form.reset();
+        QCOMPARE(StoredSkinName(), "Good");
+    }
+
+    void themePaletteReachesEveryWindowAndGoesAway()
+    {
+        QDir().mkpath(Skins());
+        WriteFile(Skins() + QStringLiteral("/Night.asz"),
+                  "QuillabyPalette { window: #101010; window-text: #f0f0f0; disabled-text: #909090; }\n"
+                  "QuillabyColours { size-text: #eeeeee; size-mark: #80c0ff; }\n");
+        const QPalette plain = QApplication::palette();
+        Start();
+        m_form->ChooseTheme(1);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x10, 0x10, 0x10));
+        QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::Text), QColor(0x90, 0x90, 0x90));
+        QWidget other; // a window opened later takes it too
+        QCOMPARE(other.palette().color(QPalette::WindowText), QColor(0xf0, 0xf0, 0xf0));
+        QCOMPARE(m_form->SKM->Colours().sizeMark, QColor(0x80, 0xc0, 0xff));
+        QCOMPARE(m_form->SKM->Colours().sizeSelected, TThemeColours().sizeSelected); // not set: the plain one
+        m_form->ChooseTheme(0);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), plain.color(QPalette::Window));
+        QCOMPARE(m_form->SKM->Colours().sizeMark, TThemeColours().sizeMark);
+    }
+
+    // A font that is not installed gives way to the designed one but stays stored; an
+    // installed one with its size and style letters is the window's, and dialogs copy it.
+    void interfaceFont()
+    {
+        const QFont designed = QApplication::font();
+        {
+            WriteIntegers({{"Font_Charset", 1}});
+            TRegistry registry;
+            QVERIFY(registry.OpenKey(kSettingsKey, true));
+            QVERIFY(registry.WriteString("Font_Name", "No Such Face Anywhere"));
+            QVERIFY(registry.WriteInteger("Font_Size", 12));
+            QVERIFY(registry.WriteString("Font_Style", "BI"));
+        }
+        Start();
+        QCOMPARE(m_form->font().family(), designed.family());
+        QCOMPARE(m_form->font().pointSize(), 12);
+        QVERIFY(m_form->font().bold() && m_form->font().italic());
+        m_form.reset();
+        TRegistry registry;
+        std::string stored;
+        QVERIFY(registry.OpenKey(kSettingsKey, false) && registry.ReadString("Font_Name", stored));
+        QCOMPARE(stored, "No Such Face Anywhere");
+
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(!families.isEmpty());
+        QVERIFY(registry.WriteString("Font_Name", families.last().toStdString()));
+        Start();
+        QCOMPARE(m_form->font().family(), families.last());
+    }
+};
+
+QTEST_MAIN(ThemeMenuTest)
+#include "theme_menu_test.moc"
