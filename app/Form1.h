@@ -75,8 +75,6 @@ public:
     const QString& FontStyleText() const { return m_fontStyleText; }
     int FontSize() const { return m_fontSize; }
     int FontCharset() const { return m_fontCharset; }
-    const QStringList& ThemeNames() const { return m_themeNames; }
-    int ThemeIndex() const { return m_themeIndex; }
     void SetConfigFolder(const std::string& folder) { m_configFolder = folder; }
     // The style editor's hand-over (Form1Editor.cpp): the style box shows the names with
     // entry `selected` chosen, and the list replaces the window's; the current-style values

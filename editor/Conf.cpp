@@ -548,11 +548,7 @@ void TConf::CB_CMDropDown() { DropDownWidth(CB_CM, 0, 0); }
 // index runs as if the user had picked it there.
 void TConf::RunThemeEntry(int index)
 {
-    for (QAction* item : m_form.Skin1->actions())
-        if (item->data().toInt() == 10 + index) {
-            item->trigger();
-            return;
-        }
+    m_form.ChooseTheme(index);
 }
 
 void TConf::ApplyBTNClick() { ApplySteps(); }

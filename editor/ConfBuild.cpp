@@ -5,6 +5,7 @@
 #include "app/DropDownComboBox.h"
 #include "app/Form1.h"
 #include "editor/VelocityGrid.h"
+#include "ui/SkinManager.h"
 #include "ui/Strings.h"
 
 #include <QAction>
@@ -97,6 +98,10 @@ void TConf::BuildControls()
     Label13 = Named(new QLabel(GB_STD), "Label13");
     Label4 = Named(new QLabel(GB_STD), "Label4");
     RVSG = Named(new TVelocityGrid(GB_STD), "RVSG");
+    if (m_form.SKM) {
+        const TThemeColours& colours = m_form.SKM->Colours();
+        RVSG->SetColours(colours.gridHeadingRow, colours.gridValueRow, colours.gridText);
+    }
     BTN_def = Named(new QPushButton(GB_STD), "BTN_def");
 
     GB_UI = Named(new QGroupBox(this), "GB_UI");

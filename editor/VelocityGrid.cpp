@@ -7,11 +7,12 @@
 
 namespace {
 
-void DrawCentred(QPainter& painter, const QRect& cell, const QColor& fill, const QString& text, const QFont& font)
+void DrawCentred(QPainter& painter, const QRect& cell, const QColor& fill, const QColor& ink, const QString& text,
+                 const QFont& font)
 {
     painter.fillRect(cell, fill);
     painter.setFont(font);
-    painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    painter.setPen(ink);
     const QFontMetrics metrics(font);
     const int left = cell.left() + cell.width() / 2 - metrics.horizontalAdvance(text) / 2;
     painter.drawText(QPoint(left, cell.top() + 1 + metrics.ascent()), text);
@@ -19,43 +20,49 @@ void DrawCentred(QPainter& painter, const QRect& cell, const QColor& fill, const
 
 class THeader : public QHeaderView {
 public:
-    THeader(Qt::Orientation orientation, QColor fill, QWidget* parent)
-        : QHeaderView(orientation, parent), m_fill(fill) {}
+    THeader(Qt::Orientation orientation, bool headingRow, TVelocityGrid* grid)
+        : QHeaderView(orientation, grid), m_headingRow(headingRow), m_grid(grid) {}
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         if (!rect.isValid()) return;
         painter->save();
-        DrawCentred(*painter, rect, m_fill, model()->headerData(logicalIndex, orientation()).toString(), font());
+        DrawCentred(*painter, rect, m_headingRow ? m_grid->HeadingRowColour() : m_grid->ValueRowColour(),
+                    m_grid->TextColour(), model()->headerData(logicalIndex, orientation()).toString(), font());
         painter->restore();
     }
 
 private:
-    QColor m_fill;
+    bool m_headingRow;
+    const TVelocityGrid* m_grid;
 };
 
 class TCellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TCellDelegate(TVelocityGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         painter->save();
-        DrawCentred(*painter, option.rect, TVelocityGrid::kCream, index.data().toString(), option.font);
+        DrawCentred(*painter, option.rect, m_grid->ValueRowColour(), m_grid->TextColour(), index.data().toString(),
+                    option.font);
         if (option.state.testFlag(QStyle::State_HasFocus)) {
             painter->setPen(option.palette.color(QPalette::Highlight));
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }
         painter->restore();
     }
+
+private:
+    const TVelocityGrid* m_grid;
 };
 
 } // namespace
 
 TVelocityGrid::TVelocityGrid(QWidget* parent) : QTableWidget(1, 0, parent)
 {
-    setHorizontalHeader(new THeader(Qt::Horizontal, kMoneyGreen, this));
-    setVerticalHeader(new THeader(Qt::Vertical, kCream, this));
+    setHorizontalHeader(new THeader(Qt::Horizontal, true, this));
+    setVerticalHeader(new THeader(Qt::Vertical, false, this));
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setSectionsClickable(false);
@@ -74,6 +81,19 @@ TVelocityGrid::TVelocityGrid(QWidget* parent) : QTableWidget(1, 0, parent)
     setVerticalHeaderItem(0, new QTableWidgetItem);
     m_cornerButton = findChild<QAbstractButton*>();
     if (m_cornerButton) m_cornerButton->installEventFilter(this);
+}
+
+void TVelocityGrid::SetColours(const QColor& headingRow, const QColor& valueRow, const QColor& text)
+{
+    m_headingRow = headingRow;
+    m_valueRow = valueRow;
+    m_text = text;
+    viewport()->update();
+}
+
+QColor TVelocityGrid::TextColour() const
+{
+    return m_text.isValid() ? m_text : QApplication::palette().color(QPalette::WindowText);
 }
 
 QString TVelocityGrid::CellText(int column, int row) const

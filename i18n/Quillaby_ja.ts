@@ -12,8 +12,9 @@
         <translation>このツールで配管を選定してくださったすべての皆様に感謝いたします。</translation>
     </message>
     <message id="92">
-        <source>https://norvane.example/quillaby/</source>
-        <translation>https://norvane.example/quillaby/</translation>
+        <source>Quillaby_Help_en.html</source>
+        <oldsource>https://norvane.example/quillaby/</oldsource>
+        <translation type="unfinished">https://norvane.example/quillaby/</translation>
     </message>
     <message id="93">
         <source>Quillaby.dat</source>
