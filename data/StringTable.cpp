@@ -123,6 +123,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {574, "&Japanese"},
     {575, "Please re-install Quillaby!"},
     {576, "&Chinese-simp"},
+    {660, "Quillaby needs a desktop session (DISPLAY or WAYLAND_DISPLAY); quillaby-cli does the same calculations without one, for example: quillaby-cli losses --material SGP --flow 60"},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];
