@@ -11,6 +11,8 @@ debs=(build/quillaby_*.deb)
 dpkg-deb --field "${debs[0]}" Package Version Section Maintainer Depends
 
 export DEBIAN_FRONTEND=noninteractive
+# A copy left by an earlier run has the same version: apt would keep it instead of this one.
+if dpkg-query -W -f='${Status}' quillaby 2>/dev/null | grep -q "ok installed"; then apt-get remove -y -q quillaby; fi
 apt-get install -y -q --no-install-recommends "./${debs[0]}"
 trap 'apt-get remove -y -q quillaby' EXIT
 
