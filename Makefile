@@ -9,9 +9,10 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
-	fonts-dejavu-core xvfb xauth time bc
+	fonts-dejavu-core xvfb xauth time bc \
+	librsvg2-bin go-md2man man-db desktop-file-utils appstream dpkg-dev file
 
-.PHONY: all deps configure build run cli-example test test-asan bench screenshots format clean
+.PHONY: all deps configure build run cli-example test test-asan bench screenshots package lint-package format clean
 
 all: build
 
@@ -31,8 +32,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Without a desktop session the program says so in one line; the command-line example follows.
 run: build
-	@if [ -x $(BUILD)/bin/quillaby ]; then $(BUILD)/bin/quillaby; else $(MAKE) --no-print-directory cli-example; fi
+	@if [ ! -x $(BUILD)/bin/quillaby ]; then $(MAKE) --no-print-directory cli-example; \
+	elif [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
+	  $(BUILD)/bin/quillaby || true; $(MAKE) --no-print-directory cli-example; \
+	else $(BUILD)/bin/quillaby; fi
 
 cli-example:
 	$(BUILD)/bin/quillaby-cli losses --material SGP --flow 60
@@ -61,6 +66,15 @@ screenshots: build
 	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $(SCREENSHOT_PACKAGES); }
 	sh scripts/screenshots.sh $(BUILD)/bin docs/screenshots
+
+# The Debian package build/quillaby_<version>_<arch>.deb (install: apt-get install ./build/quillaby_*.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# Debian's package checker on it, every level but the experimental one.
+lint-package: package
+	@$(MAKE) --no-print-directory deps DEBIAN_PACKAGES=lintian
+	lintian -I --pedantic $(BUILD)/quillaby_*.deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,15 +1,19 @@
 #include "app/Form1.h"
 #include "editor/Conf.h"
 #include "ui/PlainLookStyle.h"
+#include "data/StringTable.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -64,14 +68,34 @@ private:
     bool m_done = false;
 };
 
+// Without a display server Qt's default platform plugin aborts with a core dump. A platform
+// chosen explicitly (QT_QPA_PLATFORM or -platform, e.g. offscreen) is left to Qt.
+bool HasDesktopSession(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (!HasDesktopSession(argc, argv)) {
+        // No language module is loaded yet: the program's own text.
+        std::fprintf(stderr, "%s\n", EnglishText(660).c_str());
+        return 1;
+    }
+    // The desktop entry's name without ".desktop": docks group the windows under its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLABY_APP_ID));
     QApplication application(argc, argv);
     QApplication::setStyle(new TPlainLookStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Quillaby"));
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillaby.svg")));
     try {
         TForm1 window;
         if (!window.Started()) return 0;

@@ -127,6 +127,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {621, "Style Name\n  ["},
     {622, "]\n Do you really want to delete selected style?"},
     {623, "Select Pipe Material"},
+    {660, "Quillaby needs a desktop session (DISPLAY or WAYLAND_DISPLAY); quillaby-cli does the same calculations without one, for example: quillaby-cli losses --material SGP --flow 60"},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];

@@ -1,0 +1,53 @@
+# bash completion for quillaby-cli: commands, their options, unit indexes, material codes
+# of the catalogue and file names.
+
+# Material codes: the first field of each material's heading line in the catalogue.
+_quillaby_cli_materials()
+{
+    local catalogue=$1
+    if [[ -z $catalogue ]]; then
+        local program
+        program=$(command -v quillaby-cli 2>/dev/null) || return
+        catalogue=$(dirname "$(readlink -f "$program")")/Quillaby.dat
+    fi
+    [[ -r $catalogue ]] || return
+    awk -F, '{ sub(/^\xef\xbb\xbf/, "") } !/^;/ && $1 ~ /^[A-Za-z]/ { print $1 }' "$catalogue" 2>/dev/null
+}
+
+_quillaby_cli()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local command="" catalogue="" i
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        case ${COMP_WORDS[i]} in
+            losses | size | flowlist | eval | styles) [[ -z $command ]] && command=${COMP_WORDS[i]} ;;
+            --catalogue) catalogue=${COMP_WORDS[i + 1]} ;;
+        esac
+    done
+
+    case $prev in
+        --styles | --catalogue)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return ;;
+        --material) COMPREPLY=($(compgen -W "$(_quillaby_cli_materials "$catalogue")" -- "$cur")); return ;;
+        --flow-unit | --temperature) COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8 9 10" -- "$cur")); return ;;
+        --loss-unit) COMPREPLY=($(compgen -W "0 1 2 3 4 5 6" -- "$cur")); return ;;
+        --velocity-unit | --size-unit) COMPREPLY=($(compgen -W "0 1" -- "$cur")); return ;;
+        --method) COMPREPLY=($(compgen -W "0 1 2" -- "$cur")); return ;;
+        --flow | --fixture-units | --coefficient | --roughness | --style) return ;;
+    esac
+
+    local words
+    case $command in
+        losses) words="--help --material --flow --flow-unit --loss-unit --velocity-unit --size-unit --method
+                       --coefficient --roughness --temperature --catalogue --json" ;;
+        size) words="--help --styles --style --catalogue --flow --fixture-units --valves --json" ;;
+        flowlist) words="--help --styles --style --catalogue --json --csv" ;;
+        eval) words="--help --json" ;;
+        styles) words="--help --json" ;;
+        *) words="losses size flowlist eval styles --help" ;;
+    esac
+    COMPREPLY=($(compgen -W "$words" -- "$cur"))
+}
+complete -F _quillaby_cli quillaby-cli

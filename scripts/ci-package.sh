@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# CI: builds the Debian package, installs it on this machine, runs the installed programs from
+# /usr/bin with a fresh home, and removes the package again. A file the package forgot, or one
+# the programs write beside themselves, fails here. Needs root (CI runs as root).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+make package
+debs=(build/quillaby_*.deb)
+[ "${#debs[@]}" -eq 1 ] || { echo "expected one package, found: ${debs[*]}" >&2; exit 1; }
+dpkg-deb --field "${debs[0]}" Package Version Section Maintainer Depends
+
+export DEBIAN_FRONTEND=noninteractive
+# A copy left by an earlier run has the same version: apt would keep it instead of this one.
+if dpkg-query -W -f='${Status}' quillaby 2>/dev/null | grep -q "ok installed"; then apt-get remove -y -q quillaby; fi
+apt-get install -y -q --no-install-recommends "./${debs[0]}"
+trap 'apt-get remove -y -q quillaby' EXIT
+
+home=$(mktemp -d)
+installed() { # runs a command as a user with a fresh home and nothing else of this shell
+    env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/runtime" "$@"
+}
+mkdir -m 700 "$home/runtime"
+
+echo "== installed quillaby-cli"
+installed /usr/bin/quillaby-cli losses --material SGP --flow 60
+installed /usr/bin/quillaby-cli styles
+echo "== installed quillaby, offscreen, until its first paint"
+installed QT_QPA_PLATFORM=offscreen QUILLABY_EXIT_AFTER_PAINT=1 /usr/bin/quillaby
+echo "== manual pages and desktop files where the system looks for them"
+man -w quillaby quillaby-cli
+desktop-file-validate /usr/share/applications/io.github.norvane.Quillaby.desktop
+appstreamcli validate --no-net /usr/share/metainfo/io.github.norvane.Quillaby.metainfo.xml
+
+# Nothing beside the installed programs that the package did not bring.
+extra=$(comm -23 <(find /usr/lib/quillaby | sort) <(dpkg -L quillaby | sort))
+[ -z "$extra" ] || { echo "written beside the installed program: $extra" >&2; exit 1; }
+dpkg --verify quillaby
+
+apt-get remove -y -q quillaby
+trap - EXIT
+[ ! -e /usr/lib/quillaby ] && [ ! -e /usr/bin/quillaby-cli ] || { echo "package not removed cleanly" >&2; exit 1; }
+rm -rf "$home"
+echo "Debian package: built, installed, run and removed"
