@@ -13,8 +13,7 @@
     </message>
     <message id="92">
         <source>Quillaby_Help_en.html</source>
-        <oldsource>https://norvane.example/quillaby/</oldsource>
-        <translation type="unfinished">https://norvane.example/quillaby/</translation>
+        <translation>Quillaby_Help_ja.html</translation>
     </message>
     <message id="93">
         <source>Quillaby.dat</source>
@@ -485,6 +484,10 @@ Can not start.</source>
     <message id="623">
         <source>Select Pipe Material</source>
         <translation>配管材料を選択</translation>
+    </message>
+    <message id="660">
+        <source>Quillaby needs a desktop session (DISPLAY or WAYLAND_DISPLAY); quillaby-cli does the same calculations without one, for example: quillaby-cli losses --material SGP --flow 60</source>
+        <translation>Quillaby にはデスクトップ セッション (DISPLAY または WAYLAND_DISPLAY) が必要です。同じ計算は quillaby-cli で画面なしに行えます。例: quillaby-cli losses --material SGP --flow 60</translation>
     </message>
 </context>
 </TS>

@@ -13,8 +13,7 @@
     </message>
     <message id="92">
         <source>Quillaby_Help_en.html</source>
-        <oldsource>https://norvane.example/quillaby/</oldsource>
-        <translation type="unfinished">https://norvane.example/quillaby/</translation>
+        <translation>Quillaby_Help_zh_CN.html</translation>
     </message>
     <message id="93">
         <source>Quillaby.dat</source>
@@ -485,6 +484,10 @@ Can not start.</source>
     <message id="623">
         <source>Select Pipe Material</source>
         <translation>选择管材</translation>
+    </message>
+    <message id="660">
+        <source>Quillaby needs a desktop session (DISPLAY or WAYLAND_DISPLAY); quillaby-cli does the same calculations without one, for example: quillaby-cli losses --material SGP --flow 60</source>
+        <translation>Quillaby 需要桌面会话 (DISPLAY 或 WAYLAND_DISPLAY)；quillaby-cli 无需桌面即可进行同样的计算，例如：quillaby-cli losses --material SGP --flow 60</translation>
     </message>
 </context>
 </TS>
