@@ -123,6 +123,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {574, "&Japanese"},
     {575, "Please re-install Quillaby!"},
     {576, "&Chinese-simp"},
+    {610, "The settings file could not be read. It has been kept as\n[%s]\nand the settings start afresh."},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];
