@@ -9,9 +9,10 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
-	fonts-dejavu-core xvfb xauth time bc
+	fonts-dejavu-core xvfb xauth time bc \
+	clang libclang-rt-14-dev
 
-.PHONY: all deps configure build run cli-example test test-asan bench screenshots format clean
+.PHONY: all deps configure build run cli-example test test-asan fuzz bench screenshots format clean
 
 all: build
 
@@ -40,12 +41,19 @@ cli-example:
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Core tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Core, command-line tool and their tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
 	cmake --preset asan
 	cmake --build build-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The fuzz targets (tests/fuzz), built with clang in build-fuzz, each run FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS)
+	sh scripts/fuzz.sh $(FUZZ_SECONDS) build-fuzz
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
@@ -60,4 +68,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz
