@@ -10,9 +10,10 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
 	fonts-dejavu-core xvfb xauth time bc \
-	librsvg2-bin go-md2man man-db desktop-file-utils appstream dpkg-dev file
+	librsvg2-bin go-md2man man-db desktop-file-utils appstream dpkg-dev file \
+	clang libclang-rt-14-dev
 
-.PHONY: all deps configure build run cli-example test test-asan bench screenshots package lint-package format clean
+.PHONY: all deps configure build run cli-example test test-asan fuzz bench screenshots package lint-package format clean
 
 all: build
 
@@ -45,12 +46,19 @@ cli-example:
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Core tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Core, command-line tool and their tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
 	cmake --preset asan
 	cmake --build build-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The fuzz targets (tests/fuzz), built with clang in build-fuzz, each run FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS)
+	sh scripts/fuzz.sh $(FUZZ_SECONDS) build-fuzz
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
@@ -80,4 +88,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -187,6 +187,7 @@ bool TForm1::FormCreate()
     if (!SKM->Active()) Skin00->setChecked(true);
     CheckActiveLanguage();
 
+    ReportSetAsideSettings(*m_reporter); // a broken settings file was kept aside: say so once
     StylCb->clear();
     if (!LoadStylesAtStart(m_programFolder.toStdString(), m_langIndex, m_catalogue, m_state.calc, m_styles,
                            m_styleIndex, *m_reporter))

@@ -133,14 +133,18 @@ std::string FormatSignificant(double value, int digits, bool compact, bool pad)
 
     const double a = std::fabs(value);
     const double decade = std::floor(std::log10(a));
-    const double m = std::pow(10.0, decade);
     static constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
     const double o = kPowersOfTen[digits - 1];
-    const double scaled = std::floor((a / m) * o + 0.5);  // the rounded digits as a whole number
+    // Below about 1e-308 the power of ten itself underflows (to 0 under 1e-323): work
+    // 10^30 higher there, where both the value and its power of ten are normal numbers.
+    const double shift = decade < -300 ? 1e30 : 1;
+    const double m = std::pow(10.0, decade + (shift == 1 ? 0 : 30));
+    const double scaled = std::floor((a * shift / m) * o + 0.5);  // the rounded digits as a whole number
     const double t = scaled / o;
-    const double r = m * t;
+    const double r = m * t / shift;
     if (!std::isfinite(r)) return NonFiniteText(value);
+    if (r == 0) return FormatSignificant(0, digits, compact, pad);
 
     std::string text;
     if (compact && (r >= 1000 || r <= 0.001)) {

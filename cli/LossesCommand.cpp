@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -31,11 +32,25 @@ struct TLossesOptions {
     bool json = false;
 };
 
+const char* const kPositiveMessage = "must be a finite number greater than 0";
+
+bool IsFinitePositive(const std::string& text, double& value)
+{
+    return ParseNumber(text, value) && std::isfinite(value) && value > 0;
+}
+
+// CLI11's own number check lets "1e400" (infinity) through.
+const CLI::Validator kFinitePositive(
+    [](std::string& text) {
+        double value = 0;
+        return IsFinitePositive(text, value) ? std::string() : std::string(kPositiveMessage);
+    },
+    "POSITIVE");
+
 void RunLosses(const TLossesOptions& o)
 {
     double flow = 0;
-    if (!ParseNumber(o.flow, flow) || !(flow > 0))
-        throw CLI::ValidationError("--flow", "must be a number greater than 0");
+    if (!IsFinitePositive(o.flow, flow)) throw CLI::ValidationError("--flow", kPositiveMessage);
 
     TCliReporter reporter;
     TPipeCatalogue catalogue;
@@ -114,9 +129,9 @@ void AddLossesCommand(CLI::App& app)
     sub->add_option("--size-unit", options->sizeUnit, "0 mm, 1 in")->check(CLI::Range(0, 1));
     sub->add_option("--method", options->method, "0 Darcy-Weisbach, 1 Hazen-Williams, 2 Weston below 0.06 m")
         ->check(CLI::Range(0, 2));
-    sub->add_option("--coefficient", options->coefficient, "Hazen-Williams C")->check(CLI::PositiveNumber);
+    sub->add_option("--coefficient", options->coefficient, "Hazen-Williams C")->check(kFinitePositive);
     sub->add_option("--roughness", options->roughness, "Absolute roughness in the size unit")
-        ->check(CLI::PositiveNumber);
+        ->check(kFinitePositive);
     sub->add_option("--temperature", options->temperature, "Water temperature index 0..10 (0, 10, … 100 °C)")
         ->check(CLI::Range(0, 10));
     sub->add_option("--catalogue", options->catalogue, "Catalogue file (default: Quillaby.dat beside the program)");

@@ -1,6 +1,7 @@
 // quillaby-cli size and flowlist: a selection style applied as the sizing page applies it,
 // then a flow (or a fixture-unit count) sized, or the flow list of the style's material.
 #include "calc/NumberFormat.h"
+#include "platform/Utf8.h"
 #include "calc/Sizing.h"
 #include "calc/Units.h"
 #include "cli/CliReporter.h"
@@ -146,7 +147,7 @@ TSizing RunSizing(const TSizeOptions& o, TSession& s)
     TSizing r;
     TExpressionEvaluator evaluator;
     if (!o.fixtureUnits.empty()) {
-        r.fixtureUnits = o.fixtureUnits;
+        r.fixtureUnits = ValidUtf8(o.fixtureUnits);  // echoed when it does not evaluate
         const std::string value = evaluator.Evaluate(o.fixtureUnits);
         if (value.empty()) return r;
         r.fixtureUnits = value;  // the general number form, unchanged
@@ -162,7 +163,7 @@ TSizing RunSizing(const TSizeOptions& o, TSession& s)
         if (o.flow.empty()) return r;
         const std::string value = evaluator.Evaluate(o.flow);
         if (value.empty()) return r;
-        r.flow = o.flow;
+        r.flow = ValidUtf8(o.flow);
         if (o.flow != value) {
             double v = 0;
             ParseNumber(value, v);

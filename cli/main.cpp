@@ -1,9 +1,13 @@
 // quillaby-cli: the calculation core from the command line, for scripts and checks.
+#include "cli/CliReporter.h"
 #include "cli/Commands.h"
+#include "data/StyleStore.h"
 
 #include <CLI/CLI.hpp>
 
 #include <climits>
+#include <exception>
+#include <iostream>
 #include <unistd.h>
 
 std::string ProgramFolder()
@@ -40,14 +44,10 @@ std::string PadRight(const std::string& text, size_t width)
     return n >= width ? text : text + std::string(width - n, ' ');
 }
 
-int main(int argc, char** argv)
+namespace {
+
+int Run(CLI::App& app, int argc, char** argv)
 {
-    CLI::App app{"Quillaby: water-supply pipe sizing from the command line", "quillaby-cli"};
-    app.require_subcommand(1);
-    AddLossesCommand(app);
-    AddSizeCommands(app);
-    AddEvalCommand(app);
-    AddStylesCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -59,4 +59,33 @@ int main(int argc, char** argv)
         return kExitUsage;
     }
     return kExitOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int status = kExitFiles;
+    try {
+        CLI::App app{"Quillaby: water-supply pipe sizing from the command line", "quillaby-cli"};
+        app.require_subcommand(1);
+        AddLossesCommand(app);
+        AddSizeCommands(app);
+        AddEvalCommand(app);
+        AddStylesCommand(app);
+        status = Run(app, argc, argv);
+    } catch (const std::exception& e) {
+        // Whatever goes wrong, a script sees a status and a reason, never a signal.
+        std::cerr << "quillaby-cli: " << e.what() << "\n";
+        status = kExitFiles;
+    } catch (...) {
+        std::cerr << "quillaby-cli: unexpected failure\n";
+        status = kExitFiles;
+    }
+    try {
+        TCliReporter reporter;
+        ReportSetAsideSettings(reporter);
+    } catch (...) {
+    }
+    return status;
 }

@@ -123,6 +123,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {574, "&Japanese"},
     {575, "Please re-install Quillaby!"},
     {576, "&Chinese-simp"},
+    {610, "The settings file could not be read. It has been kept as\n[%s]\nand the settings start afresh."},
     {620, "Can not delete all Styles."},
     {621, "Style Name\n  ["},
     {622, "]\n Do you really want to delete selected style?"},

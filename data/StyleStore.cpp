@@ -12,15 +12,29 @@ bool ReadRegistryTokens(std::vector<std::string>& fields)
 {
     TRegistry registry;
     TReporter::Default defaultTexts;
-    if (!registry.OpenKey(StylesKey(defaultTexts), true)) return false;
+    // Reading creates nothing: a settings folder the user cannot write still gives its styles.
+    if (!registry.OpenKey(StylesKey(defaultTexts), false)) return false;
     for (int k = 0;; ++k) {
         std::string line;
-        if (!registry.ReadString(std::to_string(k), line)) return false;
-        if (line.empty()) break;
+        // A row that is no string (only a hand-edited file has one) ends the rows as an
+        // empty one does: the rows before it are the user's styles, and no fall-back file
+        // is mixed in after them, which a later save would store.
+        if (!registry.ReadString(std::to_string(k), line) || line.empty()) break;
         SplitFields(line, fields);
     }
     registry.CloseKey();
     return !fields.empty();
+}
+
+bool ReportSetAsideSettings(TReporter& reporter)
+{
+    const std::string bad = TakeSetAsideSettingsFile();
+    if (bad.empty()) return false;
+    std::string text = reporter.Text(610);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, bad);
+    reporter.Error(text);
+    return true;
 }
 
 bool WriteStyleLines(const std::string& path, const std::vector<std::string>& lines, TStyleDestination destination,

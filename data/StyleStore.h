@@ -13,10 +13,14 @@ std::string SettingsKey(const TReporter& reporter);
 std::string StylesKey(const TReporter& reporter);
 
 // Appends the fields of the registry copy of the styles: the string values "0", "1", … of
-// the CFG key, read up to the first empty or missing one. The key is created when missing.
-// Any registry failure (a value that is not a string) ends the reading with false; fields
-// appended before it stay. True when `fields` is not empty afterwards.
+// the CFG key, read up to the first empty or missing one, or the first that is not a string.
+// Reading needs no write access and creates nothing; a missing key gives false. True when
+// `fields` is not empty afterwards.
 bool ReadRegistryTokens(std::vector<std::string>& fields);
+
+// When the settings store has set a broken settings file aside since the last call, tells
+// the user once (string 610, naming the kept file) and gives true.
+bool ReportSetAsideSettings(TReporter& reporter);
 
 enum class TStyleDestination { File, Registry };
 

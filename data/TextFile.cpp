@@ -1,44 +1,13 @@
 #include "data/TextFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Utf8.h"
 
 #include <cstdio>
 #include <fstream>
 #include <new>
 
 namespace {
-
-bool IsValidUtf8(const std::string& s)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* end = p + s.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        int extra;
-        unsigned min;
-        unsigned code;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1, min = 0x80, code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, min = 0x800, code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, min = 0x10000, code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p <= extra) return false;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        p += extra + 1;
-    }
-    return true;
-}
 
 void AppendUtf8(std::string& out, unsigned code)
 {
@@ -101,7 +70,7 @@ bool LoadTextLines(const std::string& path, std::vector<std::string>& lines)
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad()) return false;
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            text.erase(0, 3);
+            text = ValidUtf8(std::string_view(text).substr(3));
         else if (!IsValidUtf8(text))
             text = Windows1252ToUtf8(text);
         size_t start = 0;

@@ -8,8 +8,10 @@
 int CheckTextFile(const std::string& path);
 
 // Loads a text file as UTF-8 lines split at CR LF, LF or CR. A UTF-8 byte-order mark is
-// dropped; without one, valid UTF-8 is taken as UTF-8 and anything else as Windows-1252
-// (the 8-bit code page such files were written in). False when the file cannot be read.
+// dropped and the rest taken as UTF-8, each byte that breaks it (an 8-bit editor's doing)
+// becoming U+FFFD; without a mark, valid UTF-8 is taken as UTF-8 and anything else as
+// Windows-1252 (the 8-bit code page such files were written in). The lines are always
+// valid UTF-8. False when the file cannot be read.
 bool LoadTextLines(const std::string& path, std::vector<std::string>& lines);
 
 // Writes the lines as UTF-8 with a byte-order mark, each ended by CR LF, replacing the

@@ -12,6 +12,7 @@
 namespace {
 
 const char* const kTempInfix = ".tmp.";
+TAtomicWritePause g_pause = nullptr;
 
 std::string FolderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -49,7 +50,26 @@ bool SyncFolder(const std::string& folder) {
 
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+std::string ResolveLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path current = path;
+    for (int hops = 0; hops < 40; ++hops) { // the kernel's own limit on a chain of links
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec))) break;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) break;
+        current = (target.is_absolute() ? target : current.parent_path() / target).lexically_normal();
+    }
+    return current.string();
+}
+
+void SetAtomicWritePauseForTesting(TAtomicWritePause pause) {
+    g_pause = pause;
+}
+
+bool WriteFileAtomically(const std::string& linkOrPath, const std::string& bytes, std::string* error) {
+    // Renaming over a link would replace the link; the file it points to is meant.
+    const std::string path = ResolveLinks(linkOrPath);
     const std::string folder = FolderOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -66,6 +86,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
         ok = false;
         failure = errno;
     }
+    if (ok && g_pause) g_pause(temp);
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         failure = errno;

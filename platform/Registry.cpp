@@ -1,10 +1,12 @@
 #include "platform/Registry.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Utf8.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -127,6 +129,14 @@ std::string BadFileName(const std::string& path, int attempt) {
     return attempt == 1 ? path + ".bad" : path + "." + std::to_string(attempt) + ".bad";
 }
 
+std::mutex g_setAsideMutex;
+std::string g_setAside; // the file last set aside and not yet taken
+
+void NoteSetAside(const std::string& bad) {
+    const std::lock_guard<std::mutex> guard(g_setAsideMutex);
+    g_setAside = bad;
+}
+
 } // namespace
 
 bool TValueNameLess::operator()(const std::string& a, const std::string& b) const {
@@ -171,8 +181,16 @@ std::string FormatRegistryText(const TRegistryData& data) {
     return out;
 }
 
-bool ParseRegistryText(const std::string& text, TRegistryData& data) {
+std::string TakeSetAsideSettingsFile() {
+    const std::lock_guard<std::mutex> guard(g_setAsideMutex);
+    return std::exchange(g_setAside, std::string());
+}
+
+bool ParseRegistryText(const std::string& raw, TRegistryData& data) {
     data.clear();
+    // The file is UTF-8, but an 8-bit editor may have saved it: a stray byte becomes
+    // U+FFFD rather than a string that breaks whoever shows or prints it.
+    const std::string text = ValidUtf8(raw);
     TRegistryValues* current = nullptr;
     size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (start < text.size()) {
@@ -215,17 +233,31 @@ bool TRegistry::Load(bool locked) {
     if (ParseRegistryText(bytes, m_data)) return true;
     m_data.clear();
     if (!locked) return false;
+    // A linked file (a dotfiles set-up) is set aside where it lies; the link stays and the
+    // next write creates its target anew.
+    const std::string target = ResolveLinks(m_path);
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        const std::string bad = BadFileName(m_path, attempt);
+        const std::string bad = BadFileName(target, attempt);
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(bad, ec))) continue;
-        return std::rename(m_path.c_str(), bad.c_str()) == 0;
+        if (std::rename(target.c_str(), bad.c_str()) != 0) return false;
+        NoteSetAside(bad);
+        return true;
     }
     return false;
 }
 
+// Reading never needs write access: the file is replaced by rename, so it is read whole
+// without the lock. Only a file that cannot be parsed takes the lock, to set it aside,
+// and where the lock cannot be had it stays as it is and reads as empty.
+void TRegistry::LoadForReading() {
+    if (Load(false)) return;
+    const TFileLock lock(m_path + ".lock");
+    if (!lock.Locked() || !Load(true)) m_data.clear();
+}
+
 bool TRegistry::Store() const {
-    RemoveStaleTemporaries(m_path);
+    RemoveStaleTemporaries(ResolveLinks(m_path));
     return WriteFileAtomically(m_path, FormatRegistryText(m_data));
 }
 
@@ -251,15 +283,14 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     std::string path;
     m_key.clear();
     if (!NormalizeKey(key, path)) return false;
-    bool ok;
-    if (canCreate) {
+    // An existing key opens without the lock, so a folder the user cannot write still reads.
+    bool ok = KeyExists(path);
+    if (!ok && canCreate) {
         ok = Transact([&](TRegistryData& data) {
             if (HasKey(data, path)) return TChange::None;
             data[path];
             return TChange::Store;
         });
-    } else {
-        ok = KeyExists(path);
     }
     if (ok) m_key = path;
     return ok;
@@ -272,9 +303,7 @@ void TRegistry::CloseKey() {
 bool TRegistry::KeyExists(const std::string& key) {
     std::string path;
     if (!NormalizeKey(key, path)) return false;
-    // Without a lock (an unwritable folder) the file can still be read.
-    const TFileLock lock(m_path + ".lock");
-    Load(lock.Locked());
+    LoadForReading();
     return HasKey(m_data, path);
 }
 

@@ -22,6 +22,8 @@
 // temporary file in the same folder, fsync and rename. A crash therefore leaves
 // the old file or the new one, never a mix. A file that cannot be parsed is
 // renamed aside (`<file>.bad`, `<file>.2.bad`, ...) and the store starts empty.
+// Reading needs no write access: it takes no lock and creates nothing (only setting a
+// broken file aside does). A linked file is read and replaced through its link.
 //
 // Key arguments are full paths from the root; surrounding backslashes are
 // ignored. Names are compared exactly (case-sensitive).
@@ -47,8 +49,14 @@ std::string DefaultRegistryPath();
 
 // The .reg text form. ParseRegistryText gives false (and leaves `data` in an
 // unspecified state) for text it cannot read completely.
+// Text that is not valid UTF-8 is read with each stray byte as U+FFFD, so every key, name
+// and string read is valid UTF-8.
 std::string FormatRegistryText(const TRegistryData& data);
 bool ParseRegistryText(const std::string& text, TRegistryData& data);
+
+// The path of the `.bad` file the store last set a broken file aside as, or "" when none
+// was set aside since the last call: whoever can tell the user does so once.
+std::string TakeSetAsideSettingsFile();
 
 class TRegistry {
 public:
@@ -91,6 +99,7 @@ private:
     enum class TChange { None, Store, Fail };
     template <typename Mutate> bool Transact(Mutate mutate);
     bool Load(bool locked);
+    void LoadForReading();
     bool Store() const;
     const TRegistryValue* Find(const std::string& name) const;
     bool WriteValue(const std::string& name, const TRegistryValue& value);

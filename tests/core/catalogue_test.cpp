@@ -160,6 +160,18 @@ TEST_F(CatalogueTest, EightBitTextIsReadAsWindows1252)
     EXPECT_EQ(c[0].NameEn, "Café €");
 }
 
+// A file that claims UTF-8 but holds a stray byte (an 8-bit editor saved it): the byte
+// becomes U+FFFD and everything else reads as written.
+TEST_F(CatalogueTest, MarkedFileWithAStrayByteStaysValidUtf8)
+{
+    const TPipeCatalogue c = Load("\xEF\xBB\xBFX,\"\xE6\xB0\xB4\",\"b\xC3\",100,0.15,1,\"\xFF\",21.7,2.8\n");
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].NameJa, "\xE6\xB0\xB4");
+    EXPECT_EQ(c[0].NameEn, "b\xEF\xBF\xBD");
+    EXPECT_EQ(c[0].SizeLabels, std::vector<std::string>{"\xEF\xBF\xBD"});
+    EXPECT_EQ(c[0].OuterDiameters, std::vector<std::string>{"21.7"});
+}
+
 TEST_F(CatalogueTest, HugeFilesAndLinesAreReadWithoutTrouble)
 {
     // A 10 MB line and a file of about 100 MB.

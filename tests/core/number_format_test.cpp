@@ -66,6 +66,34 @@ TEST(FormatSignificantTest, NonFiniteValuesNeverReadBackAsNumbers)
     }
 }
 
+// Below about 1e-308 the power of ten underflows; such values are still numbers.
+TEST(FormatSignificantTest, SubnormalValuesFormatAsNumbers)
+{
+    const double smallest = std::numeric_limits<double>::denorm_min();  // 4.94e-324
+    const struct {
+        double value;
+        int digits;
+        bool compact;
+        const char* text;
+    } cases[] = {
+        {smallest, 3, false, "4.94E-324"}, {-smallest, 2, false, "-4.9E-324"}, {smallest, 1, false, "5E-324"},
+        {smallest, 3, true, "4.94E-324"},  {1e-320, 4, false, "1E-320"}, {1e-320, 6, false, "9.99989E-321"},   {2.5e-310, 2, true, "2.50E-310"},
+        {1e-300, 3, false, "1E-300"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = FormatSignificant(c.value, c.digits, c.compact, false);
+        EXPECT_EQ(text, c.text) << c.value;
+        double parsed = 0;
+        EXPECT_TRUE(ParseNumber(text, parsed)) << text;
+    }
+    // Every digit count gives a number, never "INF" or "NAN".
+    for (int digits = 1; digits <= 15; ++digits)
+        for (const double v : {smallest, 3 * smallest, std::numeric_limits<double>::min() / 3}) {
+            double parsed = 0;
+            EXPECT_TRUE(ParseNumber(FormatSignificant(v, digits, false, true), parsed)) << v << " " << digits;
+        }
+}
+
 TEST(FormatSignificantTest, DigitsAreThoseOfTheRoundedMagnitude)
 {
     // r = m × t written in the general form, for many magnitudes and digit counts: the text

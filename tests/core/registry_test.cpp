@@ -1,20 +1,19 @@
 #include "platform/Registry.h"
 
+#include "platform/AtomicFile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -272,10 +271,14 @@ TEST_F(RegistryTest, UnparsableFileIsSetAsideAndStoreStartsEmpty) {
         SCOPED_TRACE(bytes);
         fs::remove_all(m_file.parent_path());
         WriteFile(m_file, bytes);
+        TakeSetAsideSettingsFile();
         TRegistry reg(m_file);
         EXPECT_FALSE(reg.OpenKey("Software", false)); // as on a first start
         EXPECT_EQ(ReadFile(m_file.string() + ".bad"), bytes);
         EXPECT_FALSE(fs::exists(m_file));
+        // Told once, naming the kept file.
+        EXPECT_EQ(TakeSetAsideSettingsFile(), m_file.string() + ".bad");
+        EXPECT_EQ(TakeSetAsideSettingsFile(), "");
     }
 
     // An older .bad is never overwritten, and the store is usable again.
@@ -354,57 +357,133 @@ TEST_F(RegistryTest, ConcurrentWritersLoseNothing) {
         }
 }
 
+// Each writer stops itself with SIGSTOP between writing its temporary file and the rename,
+// so the kill lands inside the write every time, however fast or slow the build.
 TEST_F(RegistryTest, WriterKilledMidWriteLeavesOldOrNewRows) {
     // Different row counts, so a mix of the two would also show in the count.
     const Rows a = NumberedRows(3000, "alpha-");
     const Rows b = NumberedRows(2000, "beta-");
-    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(TRegistry(m_file).ReplaceKey(kCfg, a));
-    const auto rewriteTime = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - started);
 
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::set<std::string> leftovers; // temporary files of killed writers: kills that hit a write
-    for (int round = 0; round < 60 && leftovers.size() < 8; ++round) {
-        int progress[2];
-        ASSERT_EQ(::pipe(progress), 0);
+    struct Round {
+        const Rows* writes;
+        bool killed; // else it goes on and finishes
+    };
+    const Round rounds[] = {{&b, true}, {&b, false}, {&a, true}, {&a, true}};
+    const Rows* stored = &a;
+    std::set<std::string> leftovers;
+    for (const Round& round : rounds) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            ::close(progress[0]);
-            TRegistry reg(m_file);
-            for (int n = 0;; ++n) {
-                reg.ReplaceKey(kCfg, n % 2 ? a : b);
-                if (::write(progress[1], "x", 1) != 1) ::_exit(0);
-            }
+            SetAtomicWritePauseForTesting([](const std::string&) { ::raise(SIGSTOP); });
+            ::_exit(TRegistry(m_file).ReplaceKey(kCfg, *round.writes) ? 0 : 1);
         }
-        ::close(progress[1]);
-        // Let it finish a few rewrites, then kill it at a random moment of the next.
-        const int rewrites = std::uniform_int_distribution<int>(0, 2)(random);
-        char c;
-        for (int i = 0; i < rewrites; ++i)
-            ASSERT_EQ(::read(progress[0], &c, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(
-            std::uniform_int_distribution<long>(0, 2 * rewriteTime.count())(random)));
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        ::close(progress[0]);
-
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+        ASSERT_TRUE(WIFSTOPPED(status)) << status;
+        // Stopped with the new file written in full beside the old one, which is still read.
+        std::set<std::string> temporaries;
         for (const std::string& name : FilesBesideStore())
-            if (name.starts_with("registry.reg.tmp.")) leftovers.insert(name);
+            if (name.starts_with("registry.reg.tmp.") && !leftovers.count(name)) temporaries.insert(name);
+        ASSERT_EQ(temporaries.size(), 1u);
+        EXPECT_TRUE(ReadRows(kCfg) == *stored);
+        ::kill(pid, round.killed ? SIGKILL : SIGCONT);
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (round.killed) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+            leftovers.insert(temporaries.begin(), temporaries.end());
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            stored = round.writes;
+        }
         const Rows rows = ReadRows(kCfg);
-        EXPECT_TRUE(rows == a || rows == b) << "round " << round << ": " << rows.size() << " rows";
+        EXPECT_TRUE(rows == *stored) << rows.size() << " rows";
         EXPECT_FALSE(fs::exists(m_file.string() + ".bad"));
     }
-    EXPECT_FALSE(leftovers.empty()) << "no kill landed inside a write";
+    EXPECT_EQ(leftovers.size(), 3u);
 
     // The next write sweeps away what the killed writers left behind.
     TRegistry reg(m_file);
     ASSERT_TRUE(reg.OpenKey(kMain, true));
     ASSERT_TRUE(reg.WriteInteger("Lang", 0));
     EXPECT_EQ(FilesBesideStore(), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+    EXPECT_TRUE(ReadRows(kCfg) == b);
+}
+
+// A read-only home: the lock file cannot be made (here a folder stands in its place, which
+// holds even for root). Reading still gives every value; writing fails and changes nothing.
+TEST_F(RegistryTest, ReadingNeedsNoWriteAccess) {
+    ASSERT_TRUE(TRegistry(m_file).ReplaceKey(kCfg, NumberedRows(2, "row")));
+    const std::string before = ReadFile(m_file);
+    fs::remove(m_file.string() + ".lock");
+    fs::create_directory(m_file.string() + ".lock");
+
+    EXPECT_EQ(ReadRows(kCfg), NumberedRows(2, "row"));
+    TRegistry reg(m_file);
+    EXPECT_TRUE(reg.OpenKey(kCfg, true)); // it exists: nothing to create
+    EXPECT_FALSE(reg.WriteString("0", "changed"));
+    EXPECT_FALSE(reg.OpenKey(kMain + "\\New", true));
+    EXPECT_EQ(ReadFile(m_file), before);
+
+    // A broken file that cannot be set aside reads as empty and stays as it is.
+    WriteFile(m_file, "broken");
+    EXPECT_FALSE(TRegistry(m_file).KeyExists(kCfg));
+    EXPECT_EQ(ReadFile(m_file), "broken");
+    EXPECT_FALSE(fs::exists(m_file.string() + ".bad"));
+}
+
+TEST_F(RegistryTest, ReadingCreatesNothing) {
+    TRegistry reg(m_file);
+    EXPECT_FALSE(reg.KeyExists(kMain));
+    EXPECT_FALSE(reg.OpenKey(kCfg, false));
+    EXPECT_FALSE(fs::exists(m_folder / "Norvane"));
+
+    ASSERT_TRUE(TRegistry(m_file).ReplaceKey(kCfg, NumberedRows(1, "row")));
+    fs::remove(m_file.string() + ".lock");
+    EXPECT_TRUE(reg.OpenKey(kCfg, false));
+    EXPECT_EQ(FilesBesideStore(), std::vector<std::string>{"registry.reg"});
+}
+
+// A dotfiles set-up: the settings file is a link into another folder.
+TEST_F(RegistryTest, LinkedFileIsWrittenThroughItsLink) {
+    const fs::path target = m_folder / "dotfiles" / "registry.reg";
+    fs::create_directories(target.parent_path());
+    fs::create_directories(m_file.parent_path());
+    fs::create_symlink("../../dotfiles/registry.reg", m_file); // relative, and not there yet
+
+    TRegistry reg(m_file);
+    ASSERT_TRUE(reg.OpenKey(kMain, true));
+    ASSERT_TRUE(reg.WriteInteger("Lang", 1));
+    ASSERT_TRUE(reg.WriteInteger("Lang", 2));
+    EXPECT_TRUE(fs::is_symlink(m_file));
+    EXPECT_EQ(ReadFile(target), "[Software\\Norvane\\Quillaby]\n\"Lang\"=dword:00000002\n");
+
+    // A broken target is kept aside where it lies; the link stays and leads to the new file.
+    WriteFile(target, "broken");
+    TakeSetAsideSettingsFile();
+    ASSERT_TRUE(reg.OpenKey(kMain, true));
+    EXPECT_EQ(TakeSetAsideSettingsFile(), target.string() + ".bad");
+    EXPECT_EQ(ReadFile(target.string() + ".bad"), "broken");
+    ASSERT_TRUE(reg.WriteInteger("Lang", 0));
+    EXPECT_TRUE(fs::is_symlink(m_file));
+    EXPECT_EQ(ReadFile(target), "[Software\\Norvane\\Quillaby]\n\"Lang\"=dword:00000000\n");
+    for (const auto& entry : fs::directory_iterator(target.parent_path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("registry.reg.tmp.")) << entry.path();
+}
+
+// One byte from an 8-bit editor: it reads as U+FFFD, the rest of the file as written, and the
+// text then survives writing and reading unchanged.
+TEST_F(RegistryTest, InvalidUtf8ReadsAsReplacementCharacter) {
+    WriteFile(m_file, "[Software\\Norvane\\Quillaby\\CFG]\n\"0\"=\"1,\\\"Caf\xe9 \xe6\xb0\xb4\\\",x\xff\"\n");
+    Rows rows = ReadRows(kCfg);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].second, "1,\"Caf\xEF\xBF\xBD \xe6\xb0\xb4\",x\xEF\xBF\xBD");
+    EXPECT_FALSE(fs::exists(m_file.string() + ".bad"));
+    TRegistry reg(m_file);
+    ASSERT_TRUE(reg.OpenKey(kMain, true));
+    ASSERT_TRUE(reg.WriteInteger("Lang", 1));
+    EXPECT_EQ(ReadRows(kCfg), rows);
 }
 
 TEST(RegistryPath, FollowsXdgConfigHome) {

@@ -109,17 +109,66 @@ TEST_F(StyleStoreTest, RegistryRowsAreReadUpToTheFirstGap)
     EXPECT_EQ(Load(0, index), (Names{"a", "b"}));
 }
 
-TEST_F(StyleStoreTest, AFailingRegistryFallsBackButKeepsItsFields)
+// A row that is not a string (only a hand-edited file holds one) ends the rows like a gap:
+// the user's styles before it are kept alone, never followed by a fall-back file's styles.
+TEST_F(StyleStoreTest, ARowThatIsNoStringEndsTheRegistryRows)
 {
     WriteStyleFile("Quillaby.cfg", {"user file"});
     {
         TRegistry registry;
         ASSERT_TRUE(registry.OpenKey("Software\\Norvane\\Quillaby\\CFG", true));
         ASSERT_TRUE(registry.WriteString("0", BuildStyleLines(Named({"from registry"}))[27]));
-        ASSERT_TRUE(registry.WriteInteger("1", 5));  // not a string: the registry reading fails
+        ASSERT_TRUE(registry.WriteInteger("1", 5));
+        ASSERT_TRUE(registry.WriteString("2", BuildStyleLines(Named({"after it"}))[27]));
     }
     int index = 0;
-    EXPECT_EQ(Load(0, index), (Names{"from registry", "user file"}));
+    EXPECT_EQ(Load(0, index), (Names{"from registry"}));
+
+    // Nothing read before it: the fall-back as for an empty registry.
+    {
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey("Software\\Norvane\\Quillaby\\CFG", true));
+        ASSERT_TRUE(registry.WriteInteger("0", 5));
+    }
+    EXPECT_EQ(Load(0, index), (Names{"user file"}));
+}
+
+// A locked-down home: the lock beside the settings file cannot be made. The saved styles
+// are still the ones read, and reading writes nothing.
+TEST_F(StyleStoreTest, SavedStylesAreReadWithoutWriteAccess)
+{
+    WriteStyleFile("Quillaby.cfg", {"user file"});
+    WriteRegistry({"saved a", "saved b"});
+    const std::string lock = DefaultRegistryPath() + ".lock";
+    fs::remove(lock);
+    fs::create_directory(lock);
+    int index = 1;
+    EXPECT_EQ(Load(0, index), (Names{"saved a", "saved b"}));
+    EXPECT_EQ(index, 1);
+    fs::remove(lock);
+
+    // A first start reads the files and leaves the settings folder as it was: not there.
+    fs::remove_all(fs::path(DefaultRegistryPath()).parent_path());
+    EXPECT_EQ(Load(0, index), (Names{"user file"}));
+    EXPECT_FALSE(fs::exists(fs::path(DefaultRegistryPath()).parent_path()));
+}
+
+TEST_F(StyleStoreTest, ASetAsideSettingsFileIsReportedOnce)
+{
+    WriteStyleFile("Quillaby.cfg", {"user file"});
+    fs::create_directories(fs::path(DefaultRegistryPath()).parent_path());
+    std::ofstream(DefaultRegistryPath()) << "not a settings file";
+    TakeSetAsideSettingsFile();
+    int index = 0;
+    EXPECT_EQ(Load(0, index), (Names{"user file"}));
+    reporter.messages.clear();
+    EXPECT_TRUE(ReportSetAsideSettings(reporter));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0], "The settings file could not be read. It has been kept as\n[" +
+                                        DefaultRegistryPath() + ".bad]\nand the settings start afresh.");
+    EXPECT_FALSE(ReportSetAsideSettings(reporter));
+    EXPECT_EQ(reporter.messages.size(), 1u);
+    fs::remove(DefaultRegistryPath() + ".bad");
 }
 
 TEST_F(StyleStoreTest, StyleIndexIsCorrected)

@@ -1,0 +1,141 @@
+// quillaby-cli against files an 8-bit editor or a hand edit has touched, and against numbers
+// that are not numbers: a status and a message every time, never a signal.
+#include "platform/Registry.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun {
+    std::string out;
+    std::string err;
+    int status = -1;  // -1: ended by a signal
+};
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+const std::string kRecord = "1,\"a\xFF" "b\",\"SGP\",1,100,0.15,2,1,80,300,1,2.0,0,0.6,3,1,0,0,0,0";
+
+class CliReliabilityTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::path(testing::TempDir()) / "cli-reliability";
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path Config() const { return m_folder / "config"; }
+    fs::path SettingsFile() const { return Config() / "Norvane" / "Quillaby" / "registry.reg"; }
+
+    fs::path Write(const std::string& name, const std::string& bytes) const
+    {
+        const fs::path path = m_folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    TRun Cli(const std::string& arguments) const
+    {
+        const fs::path err = m_folder / "stderr";
+        const std::string command = "env LANG=C XDG_CONFIG_HOME=" + Config().string() + " " QUILLABY_BIN_DIR
+                                    "/quillaby-cli " + arguments + " 2>" + err.string();
+        TRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(err, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        run.err = text.str();
+        return run;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(CliReliabilityTest, AStrayByteInAMarkedFileNeverBreaksJson)
+{
+    const fs::path catalogue = Write("c", "\xEF\xBB\xBFX,\"a\",\"b\",100,0.15,1,\"\xFF\",21.7,2.8\n");
+    TRun run = Cli("losses --catalogue " + catalogue.string() + " --material X --flow 60 --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["sizes"][0]["label"], kReplacement);
+
+    const fs::path styles = Write("s.cfg", "\xEF\xBB\xBF" + kRecord + "\r\n");
+    for (const std::string command : {"size --flow 60 --json", "flowlist --json"}) {
+        run = Cli(command + " --styles " + styles.string());
+        ASSERT_EQ(run.status, 0) << command << ": " << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["style"]["name"], "a" + kReplacement + "b") << command;
+    }
+}
+
+TEST_F(CliReliabilityTest, AStrayByteInTheSettingsFileNeverBreaksJson)
+{
+    fs::create_directories(SettingsFile().parent_path());
+    std::ofstream(SettingsFile(), std::ios::binary)
+        << "[Software\\Norvane\\Quillaby\\CFG]\n\"0\"=\"" << "1,\\\"a\xFF" "b\\\",\\\"SGP\\\",1,100,0.15,2,1,80,300,1,2.0,0,0.6,3,1,0,0,0,0"
+        << "\"\n";
+    TRun run = Cli("styles --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["styles"][0]["name"], "a" + kReplacement + "b");
+    for (const std::string command : {"size --flow 60 --json", "flowlist --json"}) {
+        run = Cli(command);
+        ASSERT_EQ(run.status, 0) << command << ": " << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["style"]["name"], "a" + kReplacement + "b") << command;
+    }
+    // An expression echoed back as typed is made valid as well.
+    run = Cli("size --json --fixture-units \"$(printf '\\377%.0s' $(seq 5000))\"");
+    ASSERT_NE(run.status, -1);
+    EXPECT_NO_THROW(nlohmann::json::parse(run.out)) << run.out.substr(0, 100);
+}
+
+TEST_F(CliReliabilityTest, NumbersThatAreNotFinitePositiveAreRefused)
+{
+    const char* arguments[] = {"--flow 1e400",        "--flow -1e400",       "--flow nan",          "--flow inf",
+                               "--flow 0",            "--flow -5",           "--flow 60 --coefficient 1e400",
+                               "--flow 60 --coefficient nan", "--flow 60 --roughness inf",  "--flow 60 --roughness 0"};
+    for (const char* a : arguments) {
+        const TRun run = Cli(std::string("losses --material SGP ") + a);
+        EXPECT_EQ(run.status, 2) << a;
+        EXPECT_NE(run.err.find("finite number greater than 0"), std::string::npos) << a << ": " << run.err;
+        EXPECT_EQ(run.out, "") << a;
+    }
+    EXPECT_EQ(Cli("losses --material SGP --flow 1e-300 --coefficient 1e300").status, 0);
+}
+
+TEST_F(CliReliabilityTest, CommandsThatOnlyReadWriteNoSettings)
+{
+    for (const std::string command : {"styles", "size --flow 60", "flowlist", "losses --material SGP --flow 60"}) {
+        EXPECT_EQ(Cli(command).status, 0) << command;
+        EXPECT_FALSE(fs::exists(Config())) << command;
+    }
+}
+
+TEST_F(CliReliabilityTest, ASettingsFileSetAsideIsReportedOnStandardError)
+{
+    fs::create_directories(SettingsFile().parent_path());
+    std::ofstream(SettingsFile()) << "not a settings file";
+    TRun run = Cli("styles --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_GE(nlohmann::json::parse(run.out)["styles"].size(), 1u);  // the default styles
+    EXPECT_EQ(run.err, "The settings file could not be read. It has been kept as\n[" + SettingsFile().string() +
+                           ".bad]\nand the settings start afresh.\n");
+    run = Cli("styles --json");  // told once
+    EXPECT_EQ(run.err, "");
+}
+
+} // namespace
