@@ -149,7 +149,7 @@ bool TVelocityGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_cornerButton && event->type() == QEvent::Paint) {
         QPainter painter(m_cornerButton);
-        DrawCentred(painter, m_cornerButton->rect(), kMoneyGreen, m_corner, font());
+        DrawCentred(painter, m_cornerButton->rect(), m_headingRow, TextColour(), m_corner, font());
         return true;
     }
     return QTableWidget::eventFilter(watched, event);

@@ -465,6 +465,14 @@ Can not start.</source>
         <source>&amp;Chinese-simp</source>
         <translation>中国語 簡体字 (简体中文)(&amp;C)</translation>
     </message>
+    <message id="610">
+        <source>The settings file could not be read. It has been kept as
+[%s]
+and the settings start afresh.</source>
+        <translation>設定ファイルを読み込めませんでした。このファイルは
+[%s]
+として保存し、設定を初期状態から始めます。</translation>
+    </message>
     <message id="620">
         <source>Can not delete all Styles.</source>
         <translation>すべての選定条件を削除することはできません。</translation>

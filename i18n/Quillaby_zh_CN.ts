@@ -465,6 +465,14 @@ Can not start.</source>
         <source>&amp;Chinese-simp</source>
         <translation>简体中文(&amp;C)</translation>
     </message>
+    <message id="610">
+        <source>The settings file could not be read. It has been kept as
+[%s]
+and the settings start afresh.</source>
+        <translation>无法读取设置文件。该文件已另存为
+[%s]
+设置将从初始状态开始。</translation>
+    </message>
     <message id="620">
         <source>Can not delete all Styles.</source>
         <translation>不能删除全部选型方案。</translation>
