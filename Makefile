@@ -9,6 +9,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
+	libcsv-dev qt6-charts-dev poppler-utils \
 	fonts-dejavu-core xvfb xauth time bc
 
 .PHONY: all deps configure build run cli-example test test-asan bench screenshots format clean

@@ -3,19 +3,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <climits>
-#include <unistd.h>
-
-std::string ProgramFolder()
-{
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) return ".";
-    std::string path(buffer, static_cast<size_t>(n));
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 namespace {
 
 size_t CharacterCount(const std::string& text)
@@ -48,6 +35,8 @@ int main(int argc, char** argv)
     AddSizeCommands(app);
     AddEvalCommand(app);
     AddStylesCommand(app);
+    AddBatchCommand(app);
+    AddSheetCommand(app, argc, argv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {

@@ -123,6 +123,20 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {574, "&Japanese"},
     {575, "Please re-install Quillaby!"},
     {576, "&Chinese-simp"},
+    {700, "Friction &Chart..."},
+    {701, "Calculation &Sheet..."},
+    {710, "not found"},
+    {711, "The line has more fields than the header names"},
+    {712, "Give a flow or a number of fixture units"},
+    {713, "Give either a flow or fixture units, not both"},
+    {714, "The flow is not a number greater than 0"},
+    {715, "The fixture units are not a number greater than 0"},
+    {716, "The curve is neither valve nor tank"},
+    {717, "The length is not a number of 0 or more"},
+    {718, "The first line must name the columns: section, flow or fixture_units, curve, length"},
+    {719, "Column not known, ignored:"},
+    {720, "A column is named twice:"},
+    {721, "Total"},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];
