@@ -6,6 +6,7 @@
 #include "data/SelectionStyle.h"
 #include "entry/Evaluator.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +30,7 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 class TDropDownComboBox;
+class TChartForm;
 class TFlowGrid;
 class TSizeListDelegate;
 class TWindowReporter;
@@ -67,6 +69,16 @@ public:
     const TEntryHistory& FlowHistory() const { return m_flowHistory; }
     const TEntryHistory& FixtureHistory() const { return m_fixtureHistory; }
     int HistoryPosition() const { return m_historyPosition; }
+    // The size the last sizing chose; −1 when it chose none.
+    int ChosenSize() const { return m_chosenSize; }
+    // The friction-loss chart window while it is open.
+    TChartForm* ChartForm() const;
+
+signals:
+    // A style was applied: sizes, ranges and units may all have changed.
+    void StyleApplied();
+    // A flow (typed, or made from fixture units) was sized, or the results were cleared.
+    void FlowSized();
 
 public slots:
     void StylCbChange();
@@ -84,6 +96,9 @@ public slots:
     void aboutClick();
     void English1Click();
     void Skin00Click();
+    // The friction-loss chart and the calculation sheet (Form1Chart.cpp).
+    void FrictionChart1Click();
+    void CalcSheet1Click();
     // The two pages of the window and the flow list (Form1FlowList.cpp).
     void FlowList1Click();
     void NextPageClick();
@@ -223,6 +238,8 @@ public:
     QAction* topview = nullptr;
     QAction* Help1 = nullptr;
     QAction* about = nullptr;
+    QAction* FrictionChart1 = nullptr;
+    QAction* CalcSheet1 = nullptr;
 
 private:
     TForm1Options m_options;
@@ -256,4 +273,6 @@ private:
     int m_historyPosition = 0;
     bool m_wheelReady = true;
     QString m_copiedText;  // the text a result field last put on the clipboard
+    int m_chosenSize = -1;
+    QPointer<TChartForm> m_chartForm;
 };
