@@ -51,6 +51,7 @@ test-asan: deps
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	@echo "== style change in the running window"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/style_change_timing
+	@echo "== chart redraw after a flow entry"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/chart_redraw_timing
 	@echo "== start-up against an empty Qt window"; sh bench/startup_bench.sh $(BUILD)/bin
 
 # Refreshes the README's pictures of both pages from the real program.

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "chart/ChartForm.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,7 +17,8 @@ namespace {
 // the start-up can be timed from outside (bench/startup_bench.sh); nothing is saved.
 // QUILLABY_SCREENSHOT=file.png saves the window first; for it QUILLABY_SCREENSHOT_SIZE=320x400
 // resizes the window, QUILLABY_SCREENSHOT_FLOW=60 sizes that flow and
-// QUILLABY_SCREENSHOT_PAGE=flowlist shows the flow list page (scripts/screenshots.sh).
+// QUILLABY_SCREENSHOT_PAGE=flowlist shows the flow list page, =chart the friction-loss chart
+// window, which is then the picture (scripts/screenshots.sh).
 class TExitAfterPaint : public QObject {
 public:
     using QObject::QObject;
@@ -29,7 +31,8 @@ public:
                 const QString shot = qEnvironmentVariable("QUILLABY_SCREENSHOT");
                 if (!shot.isEmpty() && window) {
                     Prepare(*window);
-                    window->grab().save(shot);
+                    if (TChartForm* chart = window->ChartForm()) chart->grab().save(shot);
+                    else window->grab().save(shot);
                 }
                 std::_Exit(0);
             });
@@ -48,6 +51,10 @@ private:
             window.CalRyuClick();
         }
         if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("flowlist")) window.NextPageClick();
+        if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("chart")) {
+            window.FrictionChart1->trigger();
+            if (TChartForm* chart = window.ChartForm()) chart->resize(760, 540);
+        }
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // layout and paint settle
     }
 

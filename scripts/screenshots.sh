@@ -1,5 +1,5 @@
 #!/bin/sh
-# Pictures of the two pages for the README: the real program on the offscreen platform, with
+# Pictures of the two pages, the chart and the sheet for the README: the real program on the offscreen platform, with
 # a settings store of its own (a first start), 60 L/min sized in the first default style,
 # the window a little larger than on a first start so that more sizes show.
 #
@@ -24,3 +24,9 @@ shoot() { # page file
 
 shoot sizing "$out/sizing.png"
 shoot flowlist "$out/flowlist.png"
+shoot chart "$out/chart.png"
+
+# The first page of the calculation sheet of the same flow, as the command line writes it.
+"$bin/quillaby-cli" sheet --style 0 --flow "$flow" --title "Harbour Street 12, riser R1" --pdf "$work/sheet.pdf"
+pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$work/sheet.pdf" "$out/sheet-page1"
+echo "$out/sheet-page1.png"
