@@ -4,8 +4,8 @@
 
 CLI::App* AddSheetOptions(CLI::App& app, TSheetOptions& o)
 {
-    CLI::App* sub = app.add_subcommand("sheet", "Write the calculation sheet of a flow, fixture units or a CSV table of "
-                                                "sections as a PDF (one or two A4 pages)");
+    CLI::App* sub = app.add_subcommand("sheet", "Write the calculation sheet of a flow or fixture units (one or two A4 pages), "
+                                                "or of a CSV table of sections, as a PDF");
     AddCommonOptions(sub, o);
     CLI::Option* flow = sub->add_option("--flow", o.flow, "Design flow in the style's flow unit (an expression)");
     CLI::Option* fu = sub->add_option("--fixture-units", o.fixtureUnits, "Fixture units (an expression)");

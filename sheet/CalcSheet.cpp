@@ -219,13 +219,12 @@ void StyleSection(TSheetWriter& w, const TSheetContent& c)
     w.Field(Str(331), MethodName(method));
     w.Field(Str(737), Formula(method) + QStringLiteral("\n") + Str(767));
     if (method == 1 || method == 2) w.Field(Str(738), Q(s.Coefficient));
-    if (method == 0) {
-        w.Field(Str(739), Q(s.WallRoughness) + Sp() + Q(UnitLabel(TQuantity::Size, st.sizeUnit)));
-        const TWaterProperties water = WaterProperties(st.calc.tempIndex);
-        w.Field(Str(740), QString::number(st.calc.tempIndex * 10) + QStringLiteral(" °C; ") + Str(741) +
-                              Sp() + Q(GeneralNumberText(water.viscosity)) + QStringLiteral(" m²/s; ") + Str(742) +
-                              Sp() + Q(GeneralNumberText(water.density)) + QStringLiteral(" kg/m³"));
-    }
+    if (method == 0) w.Field(Str(739), Q(s.WallRoughness) + Sp() + Q(UnitLabel(TQuantity::Size, st.sizeUnit)));
+    // The water enters only Darcy-Weisbach, but the sheet states it whatever the formula.
+    const TWaterProperties water = WaterProperties(st.calc.tempIndex);
+    w.Field(Str(740), QString::number(st.calc.tempIndex * 10) + QStringLiteral(" °C; ") + Str(741) + Sp() +
+                          Q(GeneralNumberText(water.viscosity)) + QStringLiteral(" m²/s; ") + Str(742) + Sp() +
+                          Q(GeneralNumberText(water.density)) + QStringLiteral(" kg/m³"));
     const QString loss = Q(UnitLabel(TQuantity::Loss, st.lossUnit));
     const QString velocity = Q(UnitLabel(TQuantity::Velocity, st.velocityUnit));
     if (st.selectType == 1) {

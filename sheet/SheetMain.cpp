@@ -2,10 +2,12 @@
 // command line on to this program. No display is needed: it draws offscreen.
 #include "calc/Units.h"
 #include "cli/Commands.h"
+#include "cli/ProgramStyles.h"
 #include "cli/SheetOptions.h"
 #include "csv/CsvReader.h"
 #include "data/BatchSizing.h"
 #include "sheet/CalcSheet.h"
+#include "ui/Strings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,8 +20,19 @@
 
 namespace {
 
+// Row messages in the active language, like the rest of the sheet.
+class TActiveTexts : public TReporter {
+public:
+    void Error(const std::string& text) override { std::cerr << text << "\n"; }
+    std::string Text(int number) const override { return Str(number).toStdString(); }
+};
+
 int Run(const TSheetOptions& o)
 {
+    // The sheet speaks the program's language, as the window would.
+    const int lang = ProgramLangIndex();
+    LoadNewResourceModule(QString::fromStdString(ProgramFolder()),
+                          lang == 1 ? kLocaleJapanese : lang == 2 ? kLocaleChinese : kLocaleEnglish);
     TSession s;
     Prepare(o, s);
     TSheetContent c;
@@ -36,7 +49,8 @@ int Run(const TSheetOptions& o)
         c.batchFile = QString::fromStdString(o.batch);
         std::ifstream in(o.batch, std::ios::binary);
         if (!in) Fail("The file " + o.batch + " cannot be opened for reading.", kExitFiles);
-        TBatchSizer batch(s.state, s.reporter);
+        const TActiveTexts texts;
+        TBatchSizer batch(s.state, texts);
         bool header = true, headerBad = false;
         const TCsvReadResult read = ReadCsv(in, [&](const TCsvRecord& record) {
             if (header) {

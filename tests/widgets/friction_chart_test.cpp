@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QToolTip>
 
 #include <nlohmann/json.hpp>
 
@@ -156,9 +157,18 @@ private slots:
         QCOMPARE(chart->View()->DesignPoint()->count(), 1);
         QCOMPARE(chart->View()->DesignPoint()->at(0).x(), 18.0);  // 300 L/min
 
-        // The hover text names the size with flow, loss and velocity at the cursor.
-        const QString hover = chart->View()->HoverText(chosen, 10);
-        QVERIFY(hover.contains(Str(514)) && hover.contains(Str(515)) && hover.contains(QStringLiteral("m³/h")));
+        // Hovering a size's line names the size with flow, loss and velocity at the cursor.
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        TFrictionChartView* view = chart->View();
+        QLineSeries* hovered = view->SizeSeries(0);
+        const QPointF scene = view->chart()->mapToPosition(hovered->at(hovered->count() / 3), hovered);
+        const QPoint at = view->mapFromScene(scene);
+        QTest::mouseMove(view->viewport(), at + QPoint(0, 8));
+        QTest::mouseMove(view->viewport(), at);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QString hover = QToolTip::text();
+        QVERIFY2(hover.contains(Str(514)) && hover.contains(Str(515)) && hover.contains(QStringLiteral("m³/h")), qPrintable(hover));
+        QVERIFY(hover.contains(hovered->name()));
     }
 
     void exportsWriteWholeFilesOrSaySo()
