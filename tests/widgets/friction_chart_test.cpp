@@ -171,6 +171,18 @@ private slots:
         QVERIFY(hover.contains(hovered->name()));
     }
 
+    void takesALightOrDarkThemeFromThePalette()
+    {
+        TChartForm* chart = OpenChart();
+        QCOMPARE(chart->View()->chart()->theme(), QChart::ChartThemeLight);
+        QPalette dark = chart->palette();
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        chart->setPalette(dark);
+        QCOMPARE(chart->View()->chart()->theme(), QChart::ChartThemeDark);
+        QVERIFY(chart->View()->SizeSeries(0));  // the lines are drawn again in the new theme
+        QVERIFY(chart->View()->SizeSeries(0)->count() > 0);
+    }
+
     void exportsWriteWholeFilesOrSaySo()
     {
         TChartForm* chart = OpenChart();
