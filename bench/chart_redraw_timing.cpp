@@ -79,6 +79,8 @@ int main(int argc, char* argv[])
         QElapsedTimer timer;
         timer.start();
         window.CalRyuClick();
+        // The chart moves its items through posted events: let them run, then paint.
+        QApplication::processEvents();
         chart->View()->viewport()->repaint();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
