@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "chart/ChartForm.h"
 #include "sheet/SheetDialog.h"
+#include "ui/Strings.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ void TForm1::CalcSheet1Click()
         c.fixtureUnits = Fuka->text();
         c.valves = K1->isChecked();
         c.flowText = m_state.HasResults() ? Ryuu->text() : QString();
+        if (m_state.HasResults() && m_chosenSize < 0) c.message = Str(509);
         return c;
     }, this);
     ExecDialog(dialog);
