@@ -9,6 +9,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
+	libcsv-dev qt6-charts-dev poppler-utils \
 	fonts-dejavu-core xvfb xauth time bc \
 	librsvg2-bin go-md2man man-db desktop-file-utils appstream dpkg-dev file \
 	clang libclang-rt-14-dev
@@ -65,6 +66,7 @@ bench: build
 	@echo "== style change in the running window"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/style_change_timing
 	@echo "== opening the style editor"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/editor_open_timing
 	@echo "== start-up against a minimal Qt Widgets program"; bash bench/startup_bench.sh $(BUILD)/bin
+	@echo "== chart redraw after a flow entry"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/chart_redraw_timing
 
 # Refreshes the README's pictures of both pages from the real program. The Japanese and
 # Chinese pictures need a CJK font; the program does not, so it is not among DEBIAN_PACKAGES.

@@ -8,6 +8,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,6 +32,7 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 class TDropDownComboBox;
+class TChartForm;
 class TFlowGrid;
 class TSizeListDelegate;
 class TSkinManager;
@@ -81,6 +83,16 @@ public:
     // are then set one by one by the editor's checks.
     void TakeStyles(const TStyleList& styles, int selected);
     TSizingState& CurrentValues() { return m_state; }
+    // The size the last sizing chose; −1 when it chose none.
+    int ChosenSize() const { return m_chosenSize; }
+    // The friction-loss chart window while it is open.
+    TChartForm* ChartForm() const;
+
+signals:
+    // A style was applied: sizes, ranges and units may all have changed.
+    void StyleApplied();
+    // A flow (typed, or made from fixture units) was sized, or the results were cleared.
+    void FlowSized();
 
 public slots:
     void PropBTNClick();
@@ -98,6 +110,9 @@ public slots:
     void Help1Click();
     void aboutClick();
     void English1Click();
+    // The friction-loss chart and the calculation sheet (Form1Chart.cpp).
+    void FrictionChart1Click();
+    void CalcSheet1Click();
     // The two pages of the window and the flow list (Form1FlowList.cpp).
     void FlowList1Click();
     void NextPageClick();
@@ -252,6 +267,8 @@ public:
     QAction* Help1 = nullptr;
     QAction* about = nullptr;
     TSkinManager* SKM = nullptr;
+    QAction* FrictionChart1 = nullptr;
+    QAction* CalcSheet1 = nullptr;
 
 private:
     TForm1Options m_options;
@@ -287,4 +304,6 @@ private:
     int m_historyPosition = 0;
     bool m_wheelReady = true;
     QString m_copiedText;  // the text a result field last put on the clipboard
+    int m_chosenSize = -1;
+    QPointer<TChartForm> m_chartForm;
 };

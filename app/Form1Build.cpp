@@ -262,6 +262,13 @@ void TForm1::BuildPopupMenu()
     topview->setCheckable(true);
     Help1 = Named(Popr->addAction(QString()), "Help1");
     about = Named(Popr->addAction(QString()), "about");
+    // After the items above, so their positions stay; the shortcuts work in the whole window.
+    FrictionChart1 = Named(Popr->addAction(QString()), "FrictionChart1");
+    FrictionChart1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    CalcSheet1 = Named(Popr->addAction(QString()), "CalcSheet1");
+    CalcSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    addAction(FrictionChart1);
+    addAction(CalcSheet1);
 }
 
 void TForm1::ApplyResourceTexts()
@@ -282,6 +289,8 @@ void TForm1::ApplyResourceTexts()
     FlowList1->setText(Str(518));
     topview->setText(Str(562));
     about->setText(Str(563));
+    FrictionChart1->setText(Str(700));
+    CalcSheet1->setText(Str(701));
     Label1->setToolTip(Str(568));
     Label2->setToolTip(Str(569));
     Label3->setToolTip(Str(570));

@@ -57,6 +57,8 @@ void TForm1::StylCbChange()
     FillSizeList();
     FillFlowList();
     SetSizeColumns();
+    m_chosenSize = -1;
+    emit StyleApplied();
     if (!Ryuu->text().isEmpty()) ShowSizeResult(applied.size);
 }
 
@@ -117,6 +119,8 @@ void TForm1::CalRyuClick()
 void TForm1::ShowSizeResult(const TSizeResult& result)
 {
     ClearResultFields();
+    m_chosenSize = result.outcome == TSizeOutcome::Chosen ? result.chosen : -1;
+    emit FlowSized();
     if (result.outcome == TSizeOutcome::Chosen) SelectSize(result.chosen);
     if (result.outcome == TSizeOutcome::NotFound) {
         MessageBox::Error(this, Str(509));
@@ -198,6 +202,8 @@ void TForm1::CalFukaClick()
     YK->clearSelection();
     ClearResultFields();
     m_state.ClearResults();
+    m_chosenSize = -1;
+    emit FlowSized();
 
     const TFixtureResult converted = FlowFromFixtureUnits(m_state, units, K1->isChecked());
     if (converted.tooLarge) {

@@ -2,6 +2,7 @@
 #include "editor/Conf.h"
 #include "ui/PlainLookStyle.h"
 #include "data/StringTable.h"
+#include "chart/ChartForm.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,7 +24,7 @@ namespace {
 // QUILLABY_SCREENSHOT=file.png saves the window first; for it QUILLABY_SCREENSHOT_SIZE=320x400
 // resizes the window, QUILLABY_SCREENSHOT_FLOW=60 sizes that flow and
 // QUILLABY_SCREENSHOT_PAGE=flowlist shows the flow list page, =editor pictures the style
-// editor instead of the window (scripts/screenshots.sh).
+// editor instead of the window, =chart the friction-loss chart window (scripts/screenshots.sh).
 class TExitAfterPaint : public QObject {
 public:
     using QObject::QObject;
@@ -41,6 +42,8 @@ public:
                         editor.show();
                         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
                         editor.grab().save(shot);
+                    } else if (TChartForm* chart = window->ChartForm()) {
+                        chart->grab().save(shot);
                     } else {
                         window->grab().save(shot);
                     }
@@ -62,6 +65,10 @@ private:
             window.CalRyuClick();
         }
         if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("flowlist")) window.NextPageClick();
+        if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("chart")) {
+            window.FrictionChart1->trigger();
+            if (TChartForm* chart = window.ChartForm()) chart->resize(760, 540);
+        }
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // layout and paint settle
     }
 

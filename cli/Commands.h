@@ -14,6 +14,10 @@ void AddLossesCommand(CLI::App& app);
 void AddSizeCommands(CLI::App& app);    // size, flowlist
 void AddEvalCommand(CLI::App& app);
 void AddStylesCommand(CLI::App& app);
+void AddBatchCommand(CLI::App& app);
+// The sheet is drawn by quillaby-sheet beside this program (it needs Qt); the command
+// checks its options and hands the command line on.
+void AddSheetCommand(CLI::App& app, int argc, char** argv);
 
 // Folder of the running executable: the data files lie beside it.
 std::string ProgramFolder();

@@ -5,8 +5,10 @@
 #include "data/StyleStore.h"
 #include "platform/Registry.h"
 
+#include <climits>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +23,16 @@ std::string SystemLocaleName()
 }
 
 } // namespace
+
+std::string ProgramFolder()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return ".";
+    std::string path(buffer, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
 
 int ProgramLangIndex()
 {

@@ -5,20 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include <climits>
 #include <exception>
 #include <iostream>
-#include <unistd.h>
-
-std::string ProgramFolder()
-{
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) return ".";
-    std::string path(buffer, static_cast<size_t>(n));
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
 
 namespace {
 
@@ -73,6 +61,8 @@ int main(int argc, char** argv)
         AddSizeCommands(app);
         AddEvalCommand(app);
         AddStylesCommand(app);
+        AddBatchCommand(app);
+        AddSheetCommand(app, argc, argv);
         status = Run(app, argc, argv);
     } catch (const std::exception& e) {
         // Whatever goes wrong, a script sees a status and a reason, never a signal.

@@ -2,7 +2,9 @@
 # Pictures for the README from the real program on the offscreen platform, each with a settings
 # store of its own (a first start), 60 L/min sized in the first default style, the window a
 # little larger than on a first start so that more sizes show:
-#   - both pages and the style editor in the default look (sizing.png, flowlist.png, editor.png);
+#   - both pages, the style editor and the friction-loss chart in the default look (sizing.png,
+#     flowlist.png, editor.png, chart.png), and the first page of the calculation sheet
+#     (sheet-page1.png, through pdftoppm);
 #   - the sizing page in Japanese and in simplified Chinese (the pictures need a CJK font such as
 #     Debian's fonts-noto-cjk, which `make screenshots` installs; the program itself does not);
 #   - both pages in every theme beside the program (theme-<name>-sizing.png, ...-flowlist.png,
@@ -44,6 +46,15 @@ use_store
 shoot flowlist "$out/flowlist.png"
 use_store
 shoot editor "$out/editor.png"
+use_store
+shoot chart "$out/chart.png"
+
+# The first page of the calculation sheet of the same flow, as the command line writes it.
+use_store
+"$bin/quillaby-cli" sheet --style 0 --flow "$flow" --title "Harbour Street 12, riser R1" --pdf "$work/sheet.pdf"
+pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$work/sheet.pdf" "$out/sheet-page1"
+echo "$out/sheet-page1.png"
+
 use_store 1
 shoot sizing "$out/sizing_ja.png"
 use_store 2

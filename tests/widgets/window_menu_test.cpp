@@ -59,7 +59,7 @@ private slots:
     {
         auto* menu = Find<QMenu>(*m_form, "Popr");
         const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 6);
+        QCOMPARE(items.size(), 8);
         // Other windows reach the Theme and Language submenus by these positions.
         QCOMPARE(items[0]->menu()->objectName(), QStringLiteral("View"));
         QCOMPARE(items[1]->menu()->objectName(), QStringLiteral("Skin1"));
@@ -67,6 +67,8 @@ private slots:
         QCOMPARE(items[3], Item("topview"));
         QCOMPARE(items[4], Item("Help1"));
         QCOMPARE(items[5], Item("about"));
+        QCOMPARE(items[6], Item("FrictionChart1"));
+        QCOMPARE(items[7], Item("CalcSheet1"));
         QVERIFY(Item("topview")->isCheckable());
 
         QCOMPARE(items[0]->menu()->actions(), (QList<QAction*>{Item("PipeSize1"), Item("FlowList1")}));

@@ -1,0 +1,48 @@
+// The friction-loss chart window and the calculation sheet, both fed from the window's
+// working state.
+#include "app/Form1.h"
+#include "chart/ChartForm.h"
+#include "sheet/SheetDialog.h"
+#include "ui/Strings.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QRadioButton>
+
+TChartForm* TForm1::ChartForm() const { return m_chartForm.data(); }
+
+// One chart window at a time: the menu item brings the open one to the front.
+void TForm1::FrictionChart1Click()
+{
+    if (!m_chartForm) {
+        m_chartForm = new TChartForm(m_state, [this] { return m_chosenSize; }, this);
+        m_chartForm->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &TForm1::StyleApplied, m_chartForm, &TChartForm::StyleApplied);
+        connect(this, &TForm1::FlowSized, m_chartForm, &TChartForm::FlowSized);
+    }
+    m_chartForm->show();
+    m_chartForm->raise();
+    m_chartForm->activateWindow();
+}
+
+void TForm1::CalcSheet1Click()
+{
+    TSheetDialog dialog([this] {
+        TSheetContent c;
+        c.date = QDate::currentDate();
+        if (m_styleIndex >= 0 && static_cast<size_t>(m_styleIndex) < m_styles.size())
+            c.style = &m_styles[static_cast<size_t>(m_styleIndex)];
+        const size_t m = FindMaterial(m_catalogue, m_state.materialCode);
+        c.material = m < m_catalogue.size() ? &m_catalogue[m] : nullptr;
+        c.state = &m_state;
+        c.chosen = m_chosenSize;
+        const bool fromFixtureUnits = !Fuka->text().trimmed().isEmpty() && m_state.HasResults();
+        c.input = fromFixtureUnits ? TSheetContent::TInput::FixtureUnits : TSheetContent::TInput::Flow;
+        c.fixtureUnits = Fuka->text();
+        c.valves = K1->isChecked();
+        c.flowText = m_state.HasResults() ? Ryuu->text() : QString();
+        if (m_state.HasResults() && m_chosenSize < 0) c.message = Str(509);
+        return c;
+    }, this);
+    ExecDialog(dialog);
+}

@@ -1,0 +1,90 @@
+#include "chart/ChartForm.h"
+
+#include "chart/FrictionChartView.h"
+#include "ui/MessageBox.h"
+#include "ui/Strings.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+TChartForm::TChartForm(const TSizingState& state, std::function<int()> chosen, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_chosen(std::move(chosen))
+{
+    setObjectName(QStringLiteral("ChartForm"));
+    setWindowTitle(Str(702));
+    m_view = new TFrictionChartView(this);
+    m_view->setObjectName(QStringLiteral("ChartView"));
+    m_png = new QPushButton(Str(703), this);
+    m_png->setObjectName(QStringLiteral("PngBTN"));
+    m_svg = new QPushButton(Str(704), this);
+    m_svg->setObjectName(QStringLiteral("SvgBTN"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_png);
+    buttons->addWidget(m_svg);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(buttons);
+    connect(m_png, &QPushButton::clicked, this, [this] { SaveClick(false); });
+    connect(m_svg, &QPushButton::clicked, this, [this] { SaveClick(true); });
+    m_askPath = [this](const QString& caption, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, caption, QString(), filter);
+    };
+    resize(760, 560);
+    StyleApplied();
+}
+
+void TChartForm::StyleApplied() { m_view->Rebuild(m_state, m_chosen ? m_chosen() : -1); }
+
+void TChartForm::FlowSized() { m_view->UpdateDesign(m_state, m_chosen ? m_chosen() : -1); }
+
+void TChartForm::SaveClick(bool svg)
+{
+    const QString path = m_askPath(svg ? Str(704) : Str(703), svg ? Str(706) : Str(705));
+    if (path.isEmpty()) return;
+    if (svg) ExportSvg(path);
+    else ExportPng(path);
+}
+
+namespace {
+
+bool Failed(QWidget* parent, const QString& path)
+{
+    MessageBox::Error(parent, Str(527) + path + Str(528));
+    return false;
+}
+
+} // namespace
+
+bool TChartForm::ExportPng(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return Failed(this, path);
+    if (!m_view->grab().save(&file, "PNG") || !file.commit()) return Failed(this, path);
+    return true;
+}
+
+bool TChartForm::ExportSvg(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return Failed(this, path);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(m_view->size());
+        svg.setViewBox(QRect(QPoint(0, 0), m_view->size()));
+        svg.setTitle(Str(702));
+        QPainter painter;
+        if (!painter.begin(&svg)) return Failed(this, path);
+        m_view->render(&painter);
+        painter.end();
+    }
+    if (!file.commit()) return Failed(this, path);
+    return true;
+}

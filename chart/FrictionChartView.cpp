@@ -1,0 +1,221 @@
+#include "chart/FrictionChartView.h"
+
+#include "calc/NumberFormat.h"
+#include "calc/Units.h"
+#include "ui/Strings.h"
+
+#include <QChart>
+#include <QEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPen>
+#include <QScatterSeries>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString Number(double value, int digits = 4) { return Q(FormatSignificant(value, digits, true, true)); }
+
+// Sizes take turns through a few colours that stay apart on light and dark backgrounds.
+QColor SizeColour(size_t i)
+{
+    static const QColor colours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
+                                     QColor(0x94, 0x67, 0xbd), QColor(0xff, 0x7f, 0x0e), QColor(0x17, 0xbe, 0xcf),
+                                     QColor(0x8c, 0x56, 0x4b), QColor(0xe3, 0x77, 0xc2)};
+    return colours[i % (sizeof colours / sizeof colours[0])];
+}
+
+// The series' name written beside its last point only.
+void LabelLastPoint(QLineSeries* series, const QColor& colour)
+{
+    if (series->count() == 0) return;
+    series->setPointLabelsFormat(series->name());
+    series->setPointLabelsColor(colour);
+    series->setPointLabelsClipping(true);
+    series->setPointLabelsVisible(true);
+    for (int i = 0; i + 1 < series->count(); ++i)
+        series->setPointConfiguration(i, QXYSeries::PointConfiguration::LabelVisibility, false);
+}
+
+} // namespace
+
+TFrictionChartView::TFrictionChartView(QWidget* parent) : QChartView(new QChart, parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setVisible(false);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    FollowPalette();
+}
+
+void TFrictionChartView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) FollowPalette();
+    QChartView::changeEvent(event);
+}
+
+void TFrictionChartView::FollowPalette()
+{
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+    if (chart()->theme() == theme) return;
+    chart()->setTheme(theme);
+    if (m_state) Rebuild(*m_state, m_model.chosen);  // the theme resets the series' pens
+}
+
+void TFrictionChartView::AddLine(QLineSeries* series, const std::vector<TChartPoint>& points)
+{
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(points.size()));
+    for (const TChartPoint& p : points)
+        if (p.flow > 0 && p.loss > 0 && std::isfinite(p.loss)) list.append(QPointF(p.flow, p.loss));
+    series->replace(list);
+    chart()->addSeries(series);
+    AttachAxes(series);
+}
+
+void TFrictionChartView::AttachAxes(QAbstractSeries* series)
+{
+    series->attachAxis(m_axisX);
+    series->attachAxis(m_axisY);
+}
+
+void TFrictionChartView::Rebuild(const TSizingState& state, int chosen)
+{
+    m_state = &state;
+    m_model = BuildFrictionChart(state, chosen);
+    QChart* c = chart();
+    c->removeAllSeries();
+    m_sizeSeries.clear();
+    m_designLine = nullptr;
+    m_designPoint = nullptr;
+    for (QAbstractAxis* axis : c->axes()) {
+        c->removeAxis(axis);
+        delete axis;
+    }
+    const QString flowUnit = Q(BracketedUnit(TQuantity::Flow, state.flowUnit));
+    const QString lossUnit = Q(BracketedUnit(TQuantity::Loss, state.lossUnit));
+    const QString velocityUnit = Q(UnitLabel(TQuantity::Velocity, state.velocityUnit));
+    c->setTitle(Str(702));
+    m_axisX = new QLogValueAxis;
+    m_axisX->setTitleText(Str(564) + QStringLiteral(" ") + flowUnit);
+    m_axisY = new QLogValueAxis;
+    m_axisY->setTitleText(Str(514) + QStringLiteral(" ") + lossUnit);
+    for (QLogValueAxis* axis : {m_axisX, m_axisY}) {
+        axis->setBase(10);
+        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setMinorTickCount(8);
+    }
+    c->addAxis(m_axisX, Qt::AlignBottom);
+    c->addAxis(m_axisY, Qt::AlignLeft);
+    if (m_model.sizes.empty()) return;
+    m_axisX->setRange(m_model.flowMin, m_model.flowMax);
+    m_axisY->setRange(m_model.lossMin, m_model.lossMax);
+    const QColor grid = c->backgroundBrush().color().lightness() < 128 ? QColor(150, 150, 150) : QColor(110, 110, 110);
+
+    // Equal-velocity lines first, so the sizes are drawn over them.
+    for (const TChartVelocityLine& v : m_model.velocities) {
+        auto* series = new QLineSeries;
+        series->setName(Number(v.velocity, 2) + QStringLiteral(" ") + velocityUnit);
+        series->setPen(QPen(grid, 1, Qt::DashLine));
+        AddLine(series, v.points);
+        LabelLastPoint(series, grid);
+    }
+    // The loss limits of a style that selects by limits.
+    if (m_model.byLimits) {
+        const std::pair<double, int> limits[] = {{m_model.lossHigh, 338}, {m_model.lossLow, 343}};
+        for (const auto& [value, text] : limits) {
+            if (!(value > 0)) continue;
+            auto* series = new QLineSeries;
+            series->setName(Str(text));
+            series->setPen(QPen(QColor(0xc0, 0x39, 0x2b), 1.5, Qt::DashDotLine));
+            AddLine(series, {{m_model.flowMin, value}, {m_model.flowMax, value}});
+        }
+    }
+    for (size_t i = 0; i < m_model.sizes.size(); ++i) {
+        const TChartSizeLine& s = m_model.sizes[i];
+        auto* line = new QLineSeries;
+        line->setName(Q(s.label));
+        line->setPen(QPen(SizeColour(i), 1.2));
+        AddLine(line, s.line);
+        const int size = s.size;
+        connect(line, &QLineSeries::hovered, this, [this, size](const QPointF& point, bool state) {
+            if (state) QToolTip::showText(QCursor::pos(), HoverText(size, point.x()), this);
+            else QToolTip::hideText();
+        });
+        m_sizeSeries.push_back(line);
+        if (!s.range.empty()) {
+            auto* range = new QLineSeries;
+            range->setName(Q(s.label));
+            range->setPen(QPen(SizeColour(i), 4.5, Qt::SolidLine, Qt::RoundCap));
+            AddLine(range, s.range);
+            connect(range, &QLineSeries::hovered, this, [this, size](const QPointF& point, bool state) {
+                if (state) QToolTip::showText(QCursor::pos(), HoverText(size, point.x()), this);
+                else QToolTip::hideText();
+            });
+        }
+    }
+    for (size_t i = 0; i < m_sizeSeries.size(); ++i) LabelLastPoint(m_sizeSeries[i], SizeColour(i));
+    m_designLine = new QLineSeries;
+    m_designLine->setName(Str(707));
+    m_designLine->setPen(QPen(c->titleBrush().color(), 1.5, Qt::DashLine));
+    m_designPoint = new QScatterSeries;
+    m_designPoint->setName(Str(707));
+    m_designPoint->setMarkerSize(11);
+    m_designPoint->setColor(QColor(0xff, 0xc1, 0x07));
+    m_designPoint->setBorderColor(c->titleBrush().color());
+    c->addSeries(m_designLine);
+    AttachAxes(m_designLine);
+    c->addSeries(m_designPoint);
+    AttachAxes(m_designPoint);
+    SetDesignSeries();
+}
+
+void TFrictionChartView::UpdateDesign(const TSizingState& state, int chosen)
+{
+    if (m_state != &state || !m_designLine) {
+        Rebuild(state, chosen);
+        return;
+    }
+    SetChartDesign(m_model, state, chosen);
+    SetDesignSeries();
+}
+
+void TFrictionChartView::SetDesignSeries()
+{
+    if (!m_designLine) return;
+    const bool show = m_model.hasDesign && m_model.designFlow >= m_model.flowMin && m_model.designFlow <= m_model.flowMax;
+    if (show) m_designLine->replace({QPointF(m_model.designFlow, m_model.lossMin), QPointF(m_model.designFlow, m_model.lossMax)});
+    else m_designLine->clear();
+    const TChartPoint& p = m_model.designPoint;
+    if (show && m_model.chosen >= 0 && p.loss > 0 && std::isfinite(p.loss)) m_designPoint->replace({QPointF(p.flow, p.loss)});
+    else m_designPoint->clear();
+}
+
+QLineSeries* TFrictionChartView::SizeSeries(int size) const
+{
+    for (size_t i = 0; i < m_model.sizes.size() && i < m_sizeSeries.size(); ++i)
+        if (m_model.sizes[i].size == size) return m_sizeSeries[i];
+    return nullptr;
+}
+
+QString TFrictionChartView::HoverText(int size, double flow) const
+{
+    if (!m_state) return {};
+    const auto it = std::find_if(m_model.sizes.begin(), m_model.sizes.end(), [size](const TChartSizeLine& s) { return s.size == size; });
+    if (it == m_model.sizes.end()) return {};
+    double velocity = 0;
+    const TChartPoint p = ChartLossAt(*m_state, size, flow, &velocity);
+    const TSizingState& st = *m_state;
+    return Str(516) + QStringLiteral(" ") + Q(it->label) + QStringLiteral(" ") +
+           Str(SizeTagString(st.materialCode, st.sizeUnit)) + QStringLiteral("\n") + Str(564) + QStringLiteral(": ") +
+           Number(p.flow) + QStringLiteral(" ") + Q(UnitLabel(TQuantity::Flow, st.flowUnit)) + QStringLiteral("\n") +
+           Str(514) + QStringLiteral(": ") + Number(p.loss) + QStringLiteral(" ") +
+           Q(UnitLabel(TQuantity::Loss, st.lossUnit)) + QStringLiteral("\n") + Str(515) + QStringLiteral(": ") +
+           Number(velocity) + QStringLiteral(" ") + Q(UnitLabel(TQuantity::Velocity, st.velocityUnit));
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include "data/FrictionChart.h"
+
+#include <QChartView>
+#include <QString>
+
+#include <vector>
+
+class QLineSeries;
+class QLogValueAxis;
+class QScatterSeries;
+
+// The friction-loss chart drawn with Qt Charts: one thin line per size, its flow range as a
+// thicker part, the equal-velocity lines, the loss limits, the design flow and its point.
+// Hovering a size's line names the size and shows flow, loss and velocity at the cursor.
+class TFrictionChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit TFrictionChartView(QWidget* parent = nullptr);
+
+    // Rebuilds every series from the state (after a style change).
+    void Rebuild(const TSizingState& state, int chosen);
+    // Moves only the design line and point (after a flow entry).
+    void UpdateDesign(const TSizingState& state, int chosen);
+
+    const TFrictionChart& Model() const { return m_model; }
+    // Series by role, for whoever reads the chart back (tests, the sheet).
+    QLineSeries* SizeSeries(int size) const;
+    QLineSeries* DesignLine() const { return m_designLine; }
+    QScatterSeries* DesignPoint() const { return m_designPoint; }
+    // The text the tooltip shows for a point near size `size`'s line.
+    QString HoverText(int size, double flow) const;
+
+    // Light or dark chart by the lightness of the palette's window colour.
+    void FollowPalette();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void AddLine(QLineSeries* series, const std::vector<TChartPoint>& points);
+    void AttachAxes(QAbstractSeries* series);
+    void SetDesignSeries();
+
+    const TSizingState* m_state = nullptr;
+    TFrictionChart m_model;
+    QLogValueAxis* m_axisX = nullptr;
+    QLogValueAxis* m_axisY = nullptr;
+    std::vector<QLineSeries*> m_sizeSeries;  // by position in m_model.sizes
+    QLineSeries* m_designLine = nullptr;
+    QScatterSeries* m_designPoint = nullptr;
+};

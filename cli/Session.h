@@ -1,0 +1,53 @@
+#pragma once
+// What the commands that apply a style share: the options naming the style, loading the
+// catalogue and the styles as the program does, and sizing a flow or fixture units.
+#include "calc/Sizing.h"
+#include "cli/CliReporter.h"
+#include "data/Catalogue.h"
+#include "data/SelectionStyle.h"
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+struct TSizeOptions {
+    std::string styles;
+    int style = 0;
+    bool styleGiven = false;  // without --style: 0 for a style file, the remembered selection otherwise
+    std::string catalogue;
+    std::string flow;
+    std::string fixtureUnits;
+    bool valves = false;
+    bool json = false;
+    bool csv = false;
+};
+
+// What the commands work on: the catalogue, the styles and the state after applying one.
+struct TSession {
+    TPipeCatalogue catalogue;
+    TStyleList styles;
+    TSizingState state;
+    TCliReporter reporter;
+};
+
+// Prints the message and ends the command with the exit status.
+[[noreturn]] void Fail(const std::string& message, int status);
+
+// Loads everything and applies the chosen style with an empty flow field, as a style change
+// does; ends the command (exit status 1) when that cannot be done.
+void Prepare(const TSizeOptions& o, TSession& s);
+
+// --styles, --style, --catalogue.
+void AddCommonOptions(CLI::App* sub, TSizeOptions& o);
+
+struct TSizing {
+    std::string flow;          // the flow text that was sized
+    std::string fixtureUnits;  // the fixture-unit field after evaluation
+    TSizeResult size;
+    std::string message;
+};
+
+// Evaluates --flow or --fixture-units as the entry fields do and sizes the result.
+TSizing RunSizing(const TSizeOptions& o, TSession& s);

@@ -1,0 +1,391 @@
+#include "sheet/CalcSheet.h"
+
+#include "calc/Hydraulics.h"
+#include "calc/NumberFormat.h"
+#include "calc/Units.h"
+#include "chart/FrictionChartView.h"
+#include "data/Reporter.h"
+#include "data/StyleStore.h"
+#include "platform/Registry.h"
+#include "ui/Strings.h"
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QPalette>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Sp() { return QStringLiteral(" "); }
+
+QString Dimension(const std::string& mm, double factor, int digits)
+{
+    double value = 0;
+    return ParseNumber(mm, value) ? Q(FormatSignificant(value * factor, digits, true, true)) : QString();
+}
+
+// Draws text top-down on A4 pages, starting a new page when the next block does not fit.
+class TSheetWriter {
+public:
+    TSheetWriter(QPagedPaintDevice& device, QPainter& painter) : m_device(device), m_p(painter)
+    {
+        m_area = QRectF(0, 0, m_p.viewport().width(), m_p.viewport().height());
+        m_unit = m_area.width() / 180.0;  // one millimetre of the printable width
+        m_body = Font(9);
+        m_footer = Font(7.5);
+        m_y = 0;
+    }
+
+    QFont Font(double points, bool bold = false) const
+    {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        // No ligatures: "fl" stays two letters that copying and searching the PDF find.
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        return f;
+    }
+    double Mm(double mm) const { return mm * m_unit; }
+    double Width() const { return m_area.width(); }
+    double Remaining() const { return m_area.height() - Mm(10) - m_y; }
+    int Pages() const { return m_page; }
+
+    void NewPage()
+    {
+        Footer();
+        m_device.newPage();
+        ++m_page;
+        m_y = 0;
+    }
+    void Ensure(double height)
+    {
+        if (height > Remaining() && m_y > 0) NewPage();
+    }
+    void Footer()
+    {
+        m_p.setFont(m_footer);
+        m_p.setPen(Qt::darkGray);
+        const QRectF r(0, m_area.height() - Mm(6), Width(), Mm(6));
+        m_p.drawText(r, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Quillaby ") + SheetVersion());
+        m_p.drawText(r, Qt::AlignRight | Qt::AlignBottom, Str(753) + Sp() + QString::number(m_page));
+        m_p.setPen(Qt::black);
+    }
+
+    // `keep` is the height of what must follow the heading on the same page.
+    void Heading(const QString& text, double points = 11, double keep = 0)
+    {
+        const QFont f = Font(points, true);
+        const double h = QFontMetricsF(f, &m_device).height() * 1.6;
+        Ensure(h * 2 + keep);
+        m_p.setFont(f);
+        m_y += h * 0.3;
+        m_p.drawText(QRectF(0, m_y, Width(), h), Qt::AlignLeft | Qt::AlignVCenter, text);
+        m_y += h;
+        m_p.drawLine(QPointF(0, m_y - h * 0.15), QPointF(Width(), m_y - h * 0.15));
+    }
+
+    // A caption and its value, the value wrapped within the rest of the width.
+    void Field(const QString& caption, const QString& value)
+    {
+        const double x = Mm(55);
+        m_p.setFont(m_body);
+        const QRectF bound = m_p.boundingRect(QRectF(x, m_y, Width() - x, 10000), Qt::TextWordWrap, value);
+        m_p.setFont(Font(9, true));
+        const QRectF captionBound = m_p.boundingRect(QRectF(0, m_y, x - Mm(2), 10000), Qt::TextWordWrap, caption);
+        const double h = std::max({bound.height(), captionBound.height(), QFontMetricsF(m_body, &m_device).height()}) + Mm(0.8);
+        Ensure(h);
+        m_p.drawText(QRectF(0, m_y, x - Mm(2), h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+        m_p.setFont(m_body);
+        m_p.drawText(QRectF(x, m_y, Width() - x, h), Qt::TextWordWrap, value);
+        m_y += h;
+    }
+
+    // A table with proportional columns; `highlight` tells which rows to shade.
+    void Table(const QStringList& header, const std::vector<double>& widths, const std::vector<QStringList>& rows,
+               const std::function<bool(size_t)>& highlight, const std::vector<int>& alignRight)
+    {
+        const QFont f = Font(8);
+        const double h = QFontMetricsF(f, &m_device).height() * 1.35;
+        double total = 0;
+        for (double w : widths) total += w;
+        auto drawRow = [&](const QStringList& cells, bool bold, bool shade) {
+            // A heading may wrap onto more lines; body rows keep to one.
+            double rowHeight = h;
+            m_p.setFont(bold ? Font(8, true) : f);
+            if (bold) {
+                double x = 0;
+                for (int c = 0; c < cells.size() && c < static_cast<int>(widths.size()); ++c) {
+                    const double w = Width() * widths[static_cast<size_t>(c)] / total;
+                    const QRectF b = m_p.boundingRect(QRectF(x + Mm(1), m_y, w - Mm(2), 10000), Qt::TextWordWrap, cells[c]);
+                    rowHeight = std::max(rowHeight, b.height() + h * 0.35);
+                    x += w;
+                }
+            }
+            if (shade) m_p.fillRect(QRectF(0, m_y, Width(), rowHeight), QColor(0xff, 0xe0, 0x82));
+            double x = 0;
+            for (int c = 0; c < cells.size() && c < static_cast<int>(widths.size()); ++c) {
+                const double w = Width() * widths[static_cast<size_t>(c)] / total;
+                const bool right = std::find(alignRight.begin(), alignRight.end(), c) != alignRight.end();
+                m_p.drawText(QRectF(x + Mm(1), m_y, w - Mm(2), rowHeight),
+                             (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap, cells[c]);
+                x += w;
+            }
+            m_y += rowHeight;
+            m_p.setPen(QColor(0xc0, 0xc0, 0xc0));
+            m_p.drawLine(QPointF(0, m_y), QPointF(Width(), m_y));
+            m_p.setPen(Qt::black);
+        };
+        Ensure(h * 3);
+        drawRow(header, true, false);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            if (h > Remaining()) {
+                NewPage();
+                drawRow(header, true, false);
+            }
+            drawRow(rows[r], false, highlight && highlight(r));
+        }
+        m_y += h * 0.5;
+    }
+
+    double ChartHeight() const { return Width() * 0.62; }
+    void Chart(const TSizingState& state, int chosen)
+    {
+        const double height = ChartHeight();
+        Ensure(height);
+        // Laid out as a window that is never put on a screen, then drawn on the page.
+        TFrictionChartView view;
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.setPalette(QPalette(Qt::white));
+        view.resize(900, static_cast<int>(900 * 0.62));
+        view.Rebuild(state, chosen);
+        view.show();
+        QCoreApplication::processEvents();
+        view.render(&m_p, QRectF(0, m_y, Width(), height));
+        m_y += height + Mm(2);
+    }
+
+    void Advance(double height) { m_y += height; }
+
+private:
+    QPagedPaintDevice& m_device;
+    QPainter& m_p;
+    QRectF m_area;
+    double m_unit = 1;
+    QFont m_body, m_footer;
+    double m_y = 0;
+    int m_page = 1;
+};
+
+QString MethodName(int method)
+{
+    switch (method) {
+    case 0: return Str(334);
+    case 1: return Str(332);
+    case 2: return Str(364);
+    }
+    return QString();
+}
+
+QString Formula(int method)
+{
+    switch (method) {
+    case 0: return Str(765);
+    case 1: return Str(764);
+    case 2: return Str(766) + QStringLiteral("\n") + Str(764);
+    }
+    return QString();
+}
+
+void StyleSection(TSheetWriter& w, const TSheetContent& c)
+{
+    const TSelectionStyle& s = *c.style;
+    const TSizingState& st = *c.state;
+    w.Heading(Str(734));
+    w.Field(Str(311), Q(s.Name));
+    QString material = Q(s.Material);
+    if (c.material) material += QStringLiteral(" — ") + Q(Str(89) == QStringLiteral("JPN") ? c.material->NameJa : c.material->NameEn);
+    w.Field(Str(324), material);
+    int method = -1;
+    ParseInteger(st.methodText, method);
+    w.Field(Str(331), MethodName(method));
+    w.Field(Str(737), Formula(method) + QStringLiteral("\n") + Str(767));
+    if (method == 1 || method == 2) w.Field(Str(738), Q(s.Coefficient));
+    if (method == 0) w.Field(Str(739), Q(s.WallRoughness) + Sp() + Q(UnitLabel(TQuantity::Size, st.sizeUnit)));
+    // The water enters only Darcy-Weisbach, but the sheet states it whatever the formula.
+    const TWaterProperties water = WaterProperties(st.calc.tempIndex);
+    w.Field(Str(740), QString::number(st.calc.tempIndex * 10) + QStringLiteral(" °C; ") + Str(741) + Sp() +
+                          Q(GeneralNumberText(water.viscosity)) + QStringLiteral(" m²/s; ") + Str(742) + Sp() +
+                          Q(GeneralNumberText(water.density)) + QStringLiteral(" kg/m³"));
+    const QString loss = Q(UnitLabel(TQuantity::Loss, st.lossUnit));
+    const QString velocity = Q(UnitLabel(TQuantity::Velocity, st.velocityUnit));
+    if (st.selectType == 1) {
+        QStringList limits;
+        limits << Str(338) + QStringLiteral(": ") + Q(s.LossHigh) + Sp() + loss;
+        if (st.lossLow > 0) limits << Str(343) + QStringLiteral(": ") + Q(s.LossLow) + Sp() + loss;
+        if (st.useHighVelocity) limits << Str(341) + QStringLiteral(": ") + Q(s.VelocityHigh) + Sp() + velocity;
+        if (st.useLowVelocity) limits << Str(342) + QStringLiteral(": ") + Q(s.VelocityLow) + Sp() + velocity;
+        w.Field(Str(743), Str(349) + QStringLiteral("\n") + limits.join(QStringLiteral("; ")));
+    } else if (st.selectType == 2) {
+        QStringList velocities;
+        for (size_t i = 0; i < st.sizes.size(); ++i) {
+            const std::string v = i < s.RecVelocities.size() ? s.RecVelocities[i] : std::string("-");
+            velocities << Q(SizeDisplayLabel(st.sizes[i].label, st.materialCode, st.sizeUnit)) + QStringLiteral(": ") + Q(v);
+        }
+        w.Field(Str(743), Str(350) + QStringLiteral(" [") + velocity + QStringLiteral("]\n") +
+                              velocities.join(QStringLiteral(", ")));
+    }
+    w.Field(Str(325), Str(326) + Sp() + Q(UnitLabel(TQuantity::Flow, st.flowUnit)) + QStringLiteral(", ") + Str(327) +
+                          Sp() + loss + QStringLiteral(", ") + Str(328) + Sp() + velocity + QStringLiteral(", ") +
+                          Str(329) + Sp() + Q(UnitLabel(TQuantity::Size, st.sizeUnit)));
+}
+
+void InputSection(TSheetWriter& w, const TSheetContent& c)
+{
+    const TSizingState& st = *c.state;
+    const QString flowUnit = Q(UnitLabel(TQuantity::Flow, st.flowUnit));
+    w.Heading(Str(745));
+    if (c.input == TSheetContent::TInput::FixtureUnits) {
+        w.Field(Str(521), c.fixtureUnits);
+        w.Field(Str(748), c.valves ? Str(522) : Str(523));
+    }
+    w.Field(Str(746), c.flowText.isEmpty() ? QStringLiteral("-") : c.flowText + Sp() + flowUnit);
+    if (c.chosen >= 0 && static_cast<size_t>(c.chosen) < st.sizes.size())
+        w.Field(Str(751), Q(SizeDisplayLabel(st.sizes[static_cast<size_t>(c.chosen)].label, st.materialCode, st.sizeUnit)) +
+                              Sp() + Str(SizeTagString(st.materialCode, st.sizeUnit)));
+    if (!c.message.isEmpty()) w.Field(QString(), c.message);
+}
+
+void SizeTable(TSheetWriter& w, const TSheetContent& c)
+{
+    const TSizingState& st = *c.state;
+    const double factor = UnitFactor(TQuantity::Size, st.sizeUnit);
+    const QString size = Q(BracketedUnit(TQuantity::Size, st.sizeUnit));
+    const QString flow = Q(BracketedUnit(TQuantity::Flow, st.flowUnit));
+    w.Heading(Str(749));
+    const QStringList header = {Str(310) + Sp() + Str(SizeTagString(st.materialCode, st.sizeUnit)),
+                                QStringLiteral("O.D. ") + size,
+                                QStringLiteral("I.D. ") + size,
+                                Str(313) + Sp() + Q(BracketedUnit(TQuantity::Velocity, st.velocityUnit)),
+                                Str(514) + Sp() + Q(BracketedUnit(TQuantity::Loss, st.lossUnit)),
+                                Str(505) + Sp() + flow,
+                                Str(506) + Sp() + flow,
+                                Str(750)};
+    std::vector<QStringList> rows;
+    for (size_t i = 0; i < st.sizes.size(); ++i) {
+        const TSizeRow& r = st.sizes[i];
+        const TFlowListRow* list = i < st.flowList.size() ? &st.flowList[i] : nullptr;
+        rows.push_back({Q(SizeDisplayLabel(r.label, st.materialCode, st.sizeUnit)), Dimension(r.outer, factor, 4),
+                        Dimension(r.inner, factor, 4), i < st.velocityTexts.size() ? Q(st.velocityTexts[i]) : QString(),
+                        i < st.lossTexts.size() ? Q(st.lossTexts[i]) : QString(), list ? Q(list->min) : QString(),
+                        list ? Q(list->max) : QString(), SizeFits(st, i) ? QStringLiteral("✓") : QString()});
+    }
+    const int chosen = c.chosen;
+    w.Table(header, {10, 11, 11, 12, 14, 13, 13, 7}, rows, [chosen](size_t r) { return static_cast<int>(r) == chosen; },
+            {1, 2, 3, 4, 5, 6});
+}
+
+void BatchTable(TSheetWriter& w, const TSheetContent& c)
+{
+    const TSizingState& st = *c.state;
+    w.Heading(Str(745));
+    w.Field(Str(755), c.batchFile);
+    const QStringList header = {Str(761),
+                                Str(326) + Sp() + Q(BracketedUnit(TQuantity::Flow, st.flowUnit)),
+                                Str(310) + Sp() + Str(SizeTagString(st.materialCode, st.sizeUnit)),
+                                Str(313) + Sp() + Q(BracketedUnit(TQuantity::Velocity, st.velocityUnit)),
+                                Str(514) + Sp() + Q(BracketedUnit(TQuantity::Loss, st.lossUnit)),
+                                Str(762) + QStringLiteral(" [") + Q(LengthUnitLabel(st.sizeUnit)) + QStringLiteral("]"),
+                                Str(760) + QStringLiteral(" [") + Q(HeadUnitLabel(st.lossUnit)) + QStringLiteral("]")};
+    std::vector<QStringList> rows;
+    for (const TBatchRow& r : c.rows) {
+        QString section = Q(r.section);
+        if (r.status == TBatchStatus::Error)
+            section += QStringLiteral(" — ") + Str(763) + Sp() + QString::number(r.line) + QStringLiteral(": ") + Q(r.message);
+        rows.push_back({section, Q(r.designFlow), Q(r.size), Q(r.velocity), Q(r.loss), Q(r.length), Q(r.lengthLoss)});
+    }
+    rows.push_back({Str(721), QString(), QString(), QString(), QString(), QString(), c.batchTotal});
+    const std::vector<TBatchRow>& all = c.rows;
+    w.Table(header, {38, 12, 9, 10, 12, 9, 12}, rows,
+            [&all](size_t r) { return r < all.size() && all[r].status != TBatchStatus::Sized; }, {1, 3, 4, 5, 6});
+}
+
+} // namespace
+
+QString SheetVersion() { return QStringLiteral(QUILLABY_VERSION); }
+
+int PaintCalcSheet(QPagedPaintDevice& device, const TSheetContent& c)
+{
+    QPainter painter;
+    if (!painter.begin(&device) || !c.state || !c.style) return 0;
+    TSheetWriter w(device, painter);
+    painter.setFont(w.Font(15, true));
+    const double titleHeight = QFontMetricsF(painter.font(), &device).height() * 1.4;
+    painter.drawText(QRectF(0, 0, w.Width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, Str(730));
+    w.Advance(titleHeight);
+    w.Field(Str(731), c.title.isEmpty() ? QStringLiteral("-") : c.title);
+    w.Field(Str(732), c.date.toString(Qt::ISODate));
+    w.Field(Str(752), QStringLiteral("Quillaby ") + SheetVersion());
+    StyleSection(w, c);
+    if (c.input == TSheetContent::TInput::Batch) {
+        BatchTable(w, c);
+    } else {
+        InputSection(w, c);
+        SizeTable(w, c);
+    }
+    w.Heading(Str(702), 11, w.ChartHeight());
+    w.Chart(*c.state, c.input == TSheetContent::TInput::Batch ? -1 : c.chosen);
+    w.Footer();
+    painter.end();
+    return w.Pages();
+}
+
+bool WriteCalcSheetPdf(const TSheetContent& content, const QString& path, QString& error)
+{
+    const QString cannot = Str(527) + path + Str(528);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = cannot + QStringLiteral("\n") + file.errorString();
+        return false;
+    }
+    int pages = 0;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(Str(730) + (content.title.isEmpty() ? QString() : QStringLiteral(" — ") + content.title));
+        pdf.setCreator(QStringLiteral("Quillaby ") + SheetVersion());
+        pages = PaintCalcSheet(pdf, content);
+    }
+    if (pages == 0 || !file.commit()) {
+        file.cancelWriting();
+        error = cannot + QStringLiteral("\n") + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString RememberedSheetTitle()
+{
+    TRegistry registry;
+    TReporter::Default texts;
+    std::string title;
+    if (registry.OpenKey(SettingsKey(texts), false) && registry.ReadString("SheetTitle", title)) return Q(title);
+    return QString();
+}
+
+void RememberSheetTitle(const QString& title)
+{
+    TRegistry registry;
+    TReporter::Default texts;
+    if (registry.OpenKey(SettingsKey(texts), true)) registry.WriteString("SheetTitle", title.toStdString());
+}

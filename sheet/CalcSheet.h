@@ -1,0 +1,48 @@
+#pragma once
+#include "calc/Sizing.h"
+#include "data/BatchSizing.h"
+#include "data/Catalogue.h"
+#include "data/SelectionStyle.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+class QPagedPaintDevice;
+
+// Everything a calculation sheet shows. The style and the state are the caller's and must
+// live while the sheet is drawn.
+struct TSheetContent {
+    QString title;
+    QDate date;
+    const TSelectionStyle* style = nullptr;
+    const TPipeMaterial* material = nullptr;  // the style's material; null when the catalogue lacks it
+    const TSizingState* state = nullptr;      // style applied, flow sized (single input)
+    int chosen = -1;
+
+    enum class TInput { Flow, FixtureUnits, Batch } input = TInput::Flow;
+    QString flowText;      // the design flow, flow unit
+    QString fixtureUnits;  // with TInput::FixtureUnits
+    bool valves = false;   // the load curve
+    QString message;       // "not found" and the like, shown under the input
+    QString batchFile;
+    std::vector<TBatchRow> rows;  // with TInput::Batch
+    QString batchTotal;           // the total loss over the lengths, head unit
+};
+
+// The program's version as the sheet prints it.
+QString SheetVersion();
+
+// Draws the sheet on an A4 device, one page after another (one or two pages for a single
+// flow; a long table of sections takes the pages it needs). Returns the page count.
+int PaintCalcSheet(QPagedPaintDevice& device, const TSheetContent& content);
+
+// Writes the sheet as a PDF: first to a temporary file beside `path`, renamed only when
+// complete, so a failure leaves no half-written file. False with `error` when the file
+// cannot be written.
+bool WriteCalcSheetPdf(const TSheetContent& content, const QString& path, QString& error);
+
+// The project title the user typed last (settings store), and storing a new one.
+QString RememberedSheetTitle();
+void RememberSheetTitle(const QString& title);

@@ -1,0 +1,124 @@
+// quillaby-sheet: draws the calculation sheet for quillaby-cli sheet, which hands its
+// command line on to this program. No display is needed: it draws offscreen.
+#include "calc/Units.h"
+#include "cli/Commands.h"
+#include "cli/ProgramStyles.h"
+#include "cli/SheetOptions.h"
+#include "csv/CsvReader.h"
+#include "data/BatchSizing.h"
+#include "sheet/CalcSheet.h"
+#include "ui/Strings.h"
+
+#include <CLI/CLI.hpp>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+// Row messages in the active language, like the rest of the sheet.
+class TActiveTexts : public TReporter {
+public:
+    void Error(const std::string& text) override { std::cerr << text << "\n"; }
+    std::string Text(int number) const override { return Str(number).toStdString(); }
+};
+
+int Run(const TSheetOptions& o)
+{
+    // The sheet speaks the program's language, as the window would.
+    const int lang = ProgramLangIndex();
+    LoadNewResourceModule(QString::fromStdString(ProgramFolder()),
+                          lang == 1 ? kLocaleJapanese : lang == 2 ? kLocaleChinese : kLocaleEnglish);
+    TSession s;
+    Prepare(o, s);
+    TSheetContent c;
+    c.title = o.title.empty() ? RememberedSheetTitle() : QString::fromStdString(o.title);
+    c.date = QDate::currentDate();
+    c.style = &s.styles[static_cast<size_t>(s.state.styleIndex)];
+    const size_t m = FindMaterial(s.catalogue, s.state.materialCode);
+    c.material = m < s.catalogue.size() ? &s.catalogue[m] : nullptr;
+    c.state = &s.state;
+    int status = kExitOk;
+
+    if (!o.batch.empty()) {
+        c.input = TSheetContent::TInput::Batch;
+        c.batchFile = QString::fromStdString(o.batch);
+        std::ifstream in(o.batch, std::ios::binary);
+        if (!in) Fail("The file " + o.batch + " cannot be opened for reading.", kExitFiles);
+        const TActiveTexts texts;
+        TBatchSizer batch(s.state, texts);
+        bool header = true, headerBad = false;
+        const TCsvReadResult read = ReadCsv(in, [&](const TCsvRecord& record) {
+            if (header) {
+                header = false;
+                std::string error;
+                std::vector<std::string> unknown;
+                if (batch.SetHeader(record.fields, error, unknown)) return true;
+                std::cerr << o.batch << " line " << record.line << ": " << error << "\n";
+                return !(headerBad = true);
+            }
+            TBatchRow row;
+            if (!record.error.empty()) batch.Unreadable(record.line, record.error, row);
+            else if (!batch.SizeRow(record.line, record.fields, row)) return true;
+            if (row.status == TBatchStatus::Error) std::cerr << o.batch << " line " << row.line << ": " << row.message << "\n";
+            c.rows.push_back(std::move(row));
+            return true;
+        });
+        if (headerBad || header) Fail(o.batch + ": " + s.reporter.Text(718) + ".", kExitFiles);
+        if (!read.ok) Fail(o.batch + " " + read.error, kExitFiles);
+        c.batchTotal = QString::fromStdString(batch.TotalLengthLossText());
+        s.state.ClearResults();
+        if (!batch.AllSized()) status = kExitNoSize;
+    } else {
+        const TSizing r = RunSizing(o, s);
+        c.input = o.fixtureUnits.empty() ? TSheetContent::TInput::Flow : TSheetContent::TInput::FixtureUnits;
+        c.flowText = QString::fromStdString(r.flow);
+        c.fixtureUnits = QString::fromStdString(r.fixtureUnits);
+        c.valves = o.valves;
+        c.message = QString::fromStdString(r.message);
+        c.chosen = r.size.outcome == TSizeOutcome::Chosen ? r.size.chosen : -1;
+        if (c.chosen < 0) status = kExitNoSize;
+    }
+    QString error;
+    if (!WriteCalcSheetPdf(c, QString::fromStdString(o.pdf), error)) Fail(error.toStdString(), kExitFiles);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Drawing needs no screen: the offscreen platform works where no display is.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;  // Qt asks for one where no desktop session made it
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    // The options are this program's, not Qt's (Qt would take --style for a widget style).
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    // Qt's warnings about the missing screen are no concern of whoever runs the command.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+    });
+
+    CLI::App app{"Quillaby calculation sheet", "quillaby-sheet"};
+    TSheetOptions options;
+    CLI::App* sub = AddSheetOptions(app, options);
+    app.require_subcommand(1);
+    std::vector<std::string> args;
+    for (int i = argc - 1; i >= 1; --i) args.emplace_back(argv[i]);
+    args.emplace_back("sheet");  // parsed as the cli's subcommand
+    try {
+        app.parse(args);
+        ValidateSheetOptions(sub);
+        return Run(options);
+    } catch (const CLI::RuntimeError& e) {
+        return e.get_exit_code();
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kExitUsage;
+    }
+}
