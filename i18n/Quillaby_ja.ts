@@ -497,5 +497,217 @@ and the settings start afresh.</source>
         <source>Quillaby needs a desktop session (DISPLAY or WAYLAND_DISPLAY); quillaby-cli does the same calculations without one, for example: quillaby-cli losses --material SGP --flow 60</source>
         <translation>Quillaby にはデスクトップ セッション (DISPLAY または WAYLAND_DISPLAY) が必要です。同じ計算は quillaby-cli で画面なしに行えます。例: quillaby-cli losses --material SGP --flow 60</translation>
     </message>
+    <message id="700">
+        <source>Friction &amp;Chart...</source>
+        <translation>摩擦損失線図(&amp;C)...</translation>
+    </message>
+    <message id="701">
+        <source>Calculation &amp;Sheet...</source>
+        <translation>計算書(&amp;S)...</translation>
+    </message>
+    <message id="702">
+        <source>Friction Loss Chart</source>
+        <translation>摩擦損失線図</translation>
+    </message>
+    <message id="703">
+        <source>Save as &amp;PNG...</source>
+        <translation>PNG 形式で保存(&amp;P)...</translation>
+    </message>
+    <message id="704">
+        <source>Save as S&amp;VG...</source>
+        <translation>SVG 形式で保存(&amp;V)...</translation>
+    </message>
+    <message id="705">
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message id="706">
+        <source>SVG image (*.svg)</source>
+        <translation>SVG 画像 (*.svg)</translation>
+    </message>
+    <message id="707">
+        <source>Design flow</source>
+        <translation>設計流量</translation>
+    </message>
+    <message id="710">
+        <source>not found</source>
+        <translation>該当なし</translation>
+    </message>
+    <message id="711">
+        <source>The line has more fields than the header names</source>
+        <translation>この行の項目数が見出し行の列数を超えています</translation>
+    </message>
+    <message id="712">
+        <source>Give a flow or a number of fixture units</source>
+        <translation>流量または器具給水負荷単位を入力してください</translation>
+    </message>
+    <message id="713">
+        <source>Give either a flow or fixture units, not both</source>
+        <translation>流量と器具給水負荷単位はどちらか一方だけを入力してください</translation>
+    </message>
+    <message id="714">
+        <source>The flow is not a number greater than 0</source>
+        <translation>流量が 0 より大きい数値ではありません</translation>
+    </message>
+    <message id="715">
+        <source>The fixture units are not a number greater than 0</source>
+        <translation>器具給水負荷単位が 0 より大きい数値ではありません</translation>
+    </message>
+    <message id="716">
+        <source>The curve is neither valve nor tank</source>
+        <translation>curve 列が valve (洗浄弁) でも tank (ロータンク) でもありません</translation>
+    </message>
+    <message id="717">
+        <source>The length is not a number of 0 or more</source>
+        <translation>管長が 0 以上の数値ではありません</translation>
+    </message>
+    <message id="718">
+        <source>The first line must name the columns: section, flow or fixture_units, curve, length</source>
+        <translation>1 行目には列名を記入してください: section, flow または fixture_units, curve, length</translation>
+    </message>
+    <message id="719">
+        <source>Column not known, ignored:</source>
+        <translation>不明な列のため無視します:</translation>
+    </message>
+    <message id="720">
+        <source>A column is named twice:</source>
+        <translation>列名が重複しています:</translation>
+    </message>
+    <message id="721">
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message id="730">
+        <source>Calculation Sheet</source>
+        <translation>計算書</translation>
+    </message>
+    <message id="731">
+        <source>Project</source>
+        <translation>件名</translation>
+    </message>
+    <message id="732">
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message id="733">
+        <source>Project title:</source>
+        <translation>件名：</translation>
+    </message>
+    <message id="734">
+        <source>Selection style</source>
+        <translation>管径選定条件</translation>
+    </message>
+    <message id="737">
+        <source>Formula</source>
+        <translation>算定式</translation>
+    </message>
+    <message id="738">
+        <source>Hazen-Williams coefficient C</source>
+        <translation>ヘーゼン・ウィリアムスの流速係数 C</translation>
+    </message>
+    <message id="739">
+        <source>Absolute roughness</source>
+        <translation>絶対粗度</translation>
+    </message>
+    <message id="740">
+        <source>Water temperature</source>
+        <translation>水温</translation>
+    </message>
+    <message id="741">
+        <source>kinematic viscosity</source>
+        <translation>動粘性係数</translation>
+    </message>
+    <message id="742">
+        <source>density</source>
+        <translation>密度</translation>
+    </message>
+    <message id="743">
+        <source>Selection</source>
+        <translation>選定方法</translation>
+    </message>
+    <message id="745">
+        <source>Input</source>
+        <translation>入力条件</translation>
+    </message>
+    <message id="746">
+        <source>Design flow</source>
+        <translation>設計流量</translation>
+    </message>
+    <message id="748">
+        <source>Load curve</source>
+        <translation>同時使用流量曲線</translation>
+    </message>
+    <message id="749">
+        <source>Every size</source>
+        <translation>各管径の計算結果</translation>
+    </message>
+    <message id="750">
+        <source>Fits</source>
+        <translation>適合</translation>
+    </message>
+    <message id="751">
+        <source>Chosen size</source>
+        <translation>選定管径</translation>
+    </message>
+    <message id="752">
+        <source>Program</source>
+        <translation>使用プログラム</translation>
+    </message>
+    <message id="753">
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message id="754">
+        <source>Save Calculation Sheet</source>
+        <translation>計算書の保存</translation>
+    </message>
+    <message id="755">
+        <source>Table of sections</source>
+        <translation>区間表</translation>
+    </message>
+    <message id="756">
+        <source>&amp;Print...</source>
+        <translation>印刷(&amp;P)...</translation>
+    </message>
+    <message id="757">
+        <source>Save &amp;PDF...</source>
+        <translation>PDF 形式で保存(&amp;P)...</translation>
+    </message>
+    <message id="758">
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message id="760">
+        <source>Loss over length</source>
+        <translation>区間損失</translation>
+    </message>
+    <message id="761">
+        <source>Section</source>
+        <translation>区間</translation>
+    </message>
+    <message id="762">
+        <source>Length</source>
+        <translation>管長</translation>
+    </message>
+    <message id="763">
+        <source>line</source>
+        <translation>行</translation>
+    </message>
+    <message id="764">
+        <source>Hazen-Williams: h = 10.666 × Q^1.85 × C^-1.85 × D^-4.87</source>
+        <translation>ヘーゼン・ウィリアムス式: h = 10.666 × Q^1.85 × C^-1.85 × D^-4.87</translation>
+    </message>
+    <message id="765">
+        <source>Darcy-Weisbach: h = λ × (1/D) × V²/(2g) × ρ/1000; Re = V×D/ν; laminar below Re 2000: λ = 64/Re; otherwise λ from an explicit three-step Colebrook approximation with ε/D/3.77 and 5.02/Re</source>
+        <translation>ダルシー・ワイスバッハ式: h = λ × (1/D) × V²/(2g) × ρ/1000; Re = V×D/ν; Re 2000 未満は層流として λ = 64/Re; それ以外は ε/D/3.77 と 5.02/Re を用いたコールブルック式の 3 段階陽解近似式により λ を求める</translation>
+    </message>
+    <message id="766">
+        <source>Weston below D = 0.06 m: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)</source>
+        <translation>D = 0.06 m 未満はウェストン式: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)</translation>
+    </message>
+    <message id="767">
+        <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
+        <translation>Q: 流量 [m³/s], D: 内径 [m], V: 流速 [m/s], g = 9.80665 m/s²; h: 管長 1 m あたりの損失水頭 [m], × 1000 = mmAq/m</translation>
+    </message>
 </context>
 </TS>

@@ -497,5 +497,217 @@ and the settings start afresh.</source>
         <source>Quillaby needs a desktop session (DISPLAY or WAYLAND_DISPLAY); quillaby-cli does the same calculations without one, for example: quillaby-cli losses --material SGP --flow 60</source>
         <translation>Quillaby 需要桌面会话 (DISPLAY 或 WAYLAND_DISPLAY)；quillaby-cli 无需桌面即可进行同样的计算，例如：quillaby-cli losses --material SGP --flow 60</translation>
     </message>
+    <message id="700">
+        <source>Friction &amp;Chart...</source>
+        <translation>摩阻损失图(&amp;C)...</translation>
+    </message>
+    <message id="701">
+        <source>Calculation &amp;Sheet...</source>
+        <translation>计算书(&amp;S)...</translation>
+    </message>
+    <message id="702">
+        <source>Friction Loss Chart</source>
+        <translation>摩阻损失图</translation>
+    </message>
+    <message id="703">
+        <source>Save as &amp;PNG...</source>
+        <translation>另存为 PNG(&amp;P)...</translation>
+    </message>
+    <message id="704">
+        <source>Save as S&amp;VG...</source>
+        <translation>另存为 SVG(&amp;V)...</translation>
+    </message>
+    <message id="705">
+        <source>PNG image (*.png)</source>
+        <translation>PNG 图像 (*.png)</translation>
+    </message>
+    <message id="706">
+        <source>SVG image (*.svg)</source>
+        <translation>SVG 图像 (*.svg)</translation>
+    </message>
+    <message id="707">
+        <source>Design flow</source>
+        <translation>设计流量</translation>
+    </message>
+    <message id="710">
+        <source>not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message id="711">
+        <source>The line has more fields than the header names</source>
+        <translation>该行的字段数多于表头的列数</translation>
+    </message>
+    <message id="712">
+        <source>Give a flow or a number of fixture units</source>
+        <translation>请填写流量或卫生器具给水当量</translation>
+    </message>
+    <message id="713">
+        <source>Give either a flow or fixture units, not both</source>
+        <translation>流量和卫生器具给水当量只能填写其中一项</translation>
+    </message>
+    <message id="714">
+        <source>The flow is not a number greater than 0</source>
+        <translation>流量不是大于 0 的数值</translation>
+    </message>
+    <message id="715">
+        <source>The fixture units are not a number greater than 0</source>
+        <translation>卫生器具给水当量不是大于 0 的数值</translation>
+    </message>
+    <message id="716">
+        <source>The curve is neither valve nor tank</source>
+        <translation>curve 列既不是 valve (冲洗阀) 也不是 tank (冲洗水箱)</translation>
+    </message>
+    <message id="717">
+        <source>The length is not a number of 0 or more</source>
+        <translation>管长不是大于或等于 0 的数值</translation>
+    </message>
+    <message id="718">
+        <source>The first line must name the columns: section, flow or fixture_units, curve, length</source>
+        <translation>第一行必须为列名：section, flow 或 fixture_units, curve, length</translation>
+    </message>
+    <message id="719">
+        <source>Column not known, ignored:</source>
+        <translation>未知列，已忽略：</translation>
+    </message>
+    <message id="720">
+        <source>A column is named twice:</source>
+        <translation>列名重复：</translation>
+    </message>
+    <message id="721">
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message id="730">
+        <source>Calculation Sheet</source>
+        <translation>计算书</translation>
+    </message>
+    <message id="731">
+        <source>Project</source>
+        <translation>工程名称</translation>
+    </message>
+    <message id="732">
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message id="733">
+        <source>Project title:</source>
+        <translation>工程名称：</translation>
+    </message>
+    <message id="734">
+        <source>Selection style</source>
+        <translation>管径选型方案</translation>
+    </message>
+    <message id="737">
+        <source>Formula</source>
+        <translation>公式</translation>
+    </message>
+    <message id="738">
+        <source>Hazen-Williams coefficient C</source>
+        <translation>海曾-威廉系数 C</translation>
+    </message>
+    <message id="739">
+        <source>Absolute roughness</source>
+        <translation>当量粗糙度</translation>
+    </message>
+    <message id="740">
+        <source>Water temperature</source>
+        <translation>水温</translation>
+    </message>
+    <message id="741">
+        <source>kinematic viscosity</source>
+        <translation>运动黏度</translation>
+    </message>
+    <message id="742">
+        <source>density</source>
+        <translation>密度</translation>
+    </message>
+    <message id="743">
+        <source>Selection</source>
+        <translation>选型方法</translation>
+    </message>
+    <message id="745">
+        <source>Input</source>
+        <translation>输入条件</translation>
+    </message>
+    <message id="746">
+        <source>Design flow</source>
+        <translation>设计流量</translation>
+    </message>
+    <message id="748">
+        <source>Load curve</source>
+        <translation>负荷曲线</translation>
+    </message>
+    <message id="749">
+        <source>Every size</source>
+        <translation>各管径计算结果</translation>
+    </message>
+    <message id="750">
+        <source>Fits</source>
+        <translation>适用</translation>
+    </message>
+    <message id="751">
+        <source>Chosen size</source>
+        <translation>选定管径</translation>
+    </message>
+    <message id="752">
+        <source>Program</source>
+        <translation>计算程序</translation>
+    </message>
+    <message id="753">
+        <source>Page</source>
+        <translation>页码</translation>
+    </message>
+    <message id="754">
+        <source>Save Calculation Sheet</source>
+        <translation>保存计算书</translation>
+    </message>
+    <message id="755">
+        <source>Table of sections</source>
+        <translation>管段表</translation>
+    </message>
+    <message id="756">
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message id="757">
+        <source>Save &amp;PDF...</source>
+        <translation>另存为 PDF(&amp;P)...</translation>
+    </message>
+    <message id="758">
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message id="760">
+        <source>Loss over length</source>
+        <translation>沿程损失</translation>
+    </message>
+    <message id="761">
+        <source>Section</source>
+        <translation>管段</translation>
+    </message>
+    <message id="762">
+        <source>Length</source>
+        <translation>管长</translation>
+    </message>
+    <message id="763">
+        <source>line</source>
+        <translation>行</translation>
+    </message>
+    <message id="764">
+        <source>Hazen-Williams: h = 10.666 × Q^1.85 × C^-1.85 × D^-4.87</source>
+        <translation>海曾-威廉公式：h = 10.666 × Q^1.85 × C^-1.85 × D^-4.87</translation>
+    </message>
+    <message id="765">
+        <source>Darcy-Weisbach: h = λ × (1/D) × V²/(2g) × ρ/1000; Re = V×D/ν; laminar below Re 2000: λ = 64/Re; otherwise λ from an explicit three-step Colebrook approximation with ε/D/3.77 and 5.02/Re</source>
+        <translation>达西-魏斯巴赫公式：h = λ × (1/D) × V²/(2g) × ρ/1000；Re = V×D/ν；Re 小于 2000 时为层流，λ = 64/Re；否则 λ 按科尔布鲁克公式的三步显式近似式计算（含 ε/D/3.77 与 5.02/Re）</translation>
+    </message>
+    <message id="766">
+        <source>Weston below D = 0.06 m: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)</source>
+        <translation>D 小于 0.06 m 时采用韦斯顿公式：λ = 0.0126 + (0.01739 - 0.1087×D)/√V，h = λ × V²/(2g×D)</translation>
+    </message>
+    <message id="767">
+        <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
+        <translation>Q 为流量 [m³/s]，D 为内径 [m]，V 为流速 [m/s]，g = 9.80665 m/s²；h 为每米管长的水头损失 [m 水柱]，× 1000 = mmAq/m</translation>
+    </message>
 </context>
 </TS>

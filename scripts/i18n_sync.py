@@ -27,7 +27,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TABLE = os.path.join(ROOT, "data", "StringTable.cpp")
 CONTEXT = "Quillaby"
 
-ENTRY = re.compile(r'\{\s*(\d+)\s*,\s*"((?:[^"\\]|\\.)*)"\s*\}')
+# An entry's text may be split over adjacent literals ("..." "..."), which C++ joins.
+LITERAL = r'"(?:[^"\\]|\\.)*"'
+ENTRY = re.compile(r'\{\s*(\d+)\s*,\s*((?:' + LITERAL + r'\s*)+)\}')
 ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'"}
 
 
@@ -37,7 +39,8 @@ def unescape(literal):
 
 def read_table(path=TABLE):
     with open(path, encoding="utf-8") as f:
-        return {int(n): unescape(text) for n, text in ENTRY.findall(f.read())}
+        return {int(n): unescape("".join(re.findall(r'"((?:[^"\\]|\\.)*)"', literals)))
+                for n, literals in ENTRY.findall(f.read())}
 
 
 def read_ts(path):
