@@ -20,13 +20,13 @@ _quillaby_cli()
     local command="" catalogue="" i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            losses | size | flowlist | eval | styles) [[ -z $command ]] && command=${COMP_WORDS[i]} ;;
+            losses | size | flowlist | eval | styles | batch | sheet) [[ -z $command ]] && command=${COMP_WORDS[i]} ;;
             --catalogue) catalogue=${COMP_WORDS[i + 1]} ;;
         esac
     done
 
     case $prev in
-        --styles | --catalogue)
+        --styles | --catalogue | --batch)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
@@ -35,7 +35,11 @@ _quillaby_cli()
         --loss-unit) COMPREPLY=($(compgen -W "0 1 2 3 4 5 6" -- "$cur")); return ;;
         --velocity-unit | --size-unit) COMPREPLY=($(compgen -W "0 1" -- "$cur")); return ;;
         --method) COMPREPLY=($(compgen -W "0 1 2" -- "$cur")); return ;;
-        --flow | --fixture-units | --coefficient | --roughness | --style) return ;;
+        --pdf)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -X '!*.[pP][dD][fF]' -- "$cur") $(compgen -d -- "$cur"))
+            return ;;
+        --flow | --fixture-units | --coefficient | --roughness | --style | --title) return ;;
     esac
 
     local words
@@ -46,7 +50,13 @@ _quillaby_cli()
         flowlist) words="--help --styles --style --catalogue --json --csv" ;;
         eval) words="--help --json" ;;
         styles) words="--help --json" ;;
-        *) words="losses size flowlist eval styles --help" ;;
+        batch)
+            words="--help --styles --style --catalogue --json"
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -W "$words" -- "$cur") $(compgen -f -- "$cur"))
+            return ;;
+        sheet) words="--help --styles --style --catalogue --flow --fixture-units --valves --tanks --batch --pdf --title" ;;
+        *) words="losses size flowlist eval styles batch sheet --help" ;;
     esac
     COMPREPLY=($(compgen -W "$words" -- "$cur"))
 }
