@@ -2,13 +2,16 @@
 // a faulty one does, Qt's own texts, and the switch with its restart.
 #include "WindowTestSupport.h"
 
+#include "app/DropDownComboBox.h"
 #include "data/StringTable.h"
+#include "editor/Conf.h"
 #include "ui/Strings.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -354,6 +357,51 @@ private slots:
         const auto right = [](const QWidget* w) { return w->x() + w->width(); };
         QVERIFY(right(Find<QLabel>(*form, "SYU")) <= Find<QLineEdit>(*form, "Ryuu")->x());
         QVERIFY(right(Find<QLabel>(*form, "L_fxu")) <= Find<QLineEdit>(*form, "Fuka")->x());
+    }
+
+    void editorListsMaterialsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<bool>("japaneseNames");
+        QTest::addColumn<QString>("materialGroup");
+        QTest::newRow("English") << 0 << false << QStringLiteral("Pipe Material");
+        QTest::newRow("Japanese") << 1 << true << QStringLiteral("配管材料");
+        QTest::newRow("Chinese") << 2 << false << QStringLiteral("管材");
+    }
+
+    // The editor takes its texts from the module in use when it is created; only the Japanese
+    // one lists the materials by their Japanese names, and a material chosen from that list
+    // is stored by its code whatever name the list shows.
+    void editorListsMaterialsInTheLanguage()
+    {
+        QFETCH(int, lang);
+        QFETCH(bool, japaneseNames);
+        QFETCH(QString, materialGroup);
+        auto form = Start(FolderWithModules(lang));
+        QVERIFY(form->Started());
+        TConf editor(*form);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QCOMPARE(editor.ConfigG->title(), materialGroup);
+
+        const TPipeCatalogue& catalogue = form->Catalogue();
+        QStringList expected, shown;
+        for (const TPipeMaterial& m : catalogue)
+            expected << QString::fromStdString(japaneseNames ? m.NameJa : m.NameEn);
+        for (int i = 0; i < editor.MatCB->count(); ++i) shown << editor.MatCB->itemText(i);
+        QCOMPARE(shown, expected);
+        QVERIFY(catalogue.size() > 1 && catalogue[0].NameJa != catalogue[0].NameEn);  // the cases differ
+
+        const auto current = static_cast<size_t>(editor.CurrentStyle());
+        const size_t first = FindMaterial(catalogue, editor.WorkingList()[current].Material);
+        QCOMPARE(editor.MatCB->currentText(), expected[static_cast<int>(first)]);
+        const int other = first == 0 ? 1 : 0;
+        editor.MatCB->setFocus();
+        QTest::keyClick(editor.MatCB, other > static_cast<int>(first) ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(editor.MatCB->currentIndex(), other);
+        QCOMPARE(editor.MatCB->currentText(), expected[other]);
+        QCOMPARE(editor.MatCB->toolTip(), expected[other]);
+        QCOMPARE(editor.WorkingList()[current].Material, catalogue[static_cast<size_t>(other)].Code);
     }
 
     void languageInUseIsNotARestart()
