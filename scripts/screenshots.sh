@@ -2,8 +2,9 @@
 # Pictures of the two pages and of the style editor for the README: the real program on the offscreen platform, with
 # a settings store of its own (a first start), 60 L/min sized in the first default style,
 # the window a little larger than on a first start so that more sizes show; then the sizing
-# page in Japanese and in simplified Chinese (the pictures need a CJK font such as Debian's
-# fonts-noto-cjk, which `make screenshots` installs; the program itself does not).
+# page and the style editor in Japanese and in simplified Chinese (the pictures need a CJK
+# font such as Debian's fonts-noto-cjk, which `make screenshots` installs; the program
+# itself does not).
 #
 #   scripts/screenshots.sh [bin folder] [output folder]
 set -eu
@@ -34,3 +35,5 @@ shoot flowlist "$out/flowlist.png"
 shoot editor "$out/editor.png"
 shoot sizing "$out/sizing_ja.png" 1
 shoot sizing "$out/sizing_zh_CN.png" 2
+shoot editor "$out/editor_ja.png" 1
+shoot editor "$out/editor_zh_CN.png" 2
