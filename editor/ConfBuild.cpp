@@ -18,10 +18,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 
 namespace {
+
+// A caption as list text: "&Default" reads "Default", and a translation that puts the
+// accelerator after the word, "標準(&D)", reads "標準" rather than "標準(D)".
+QString WithoutAccelerator(QString text)
+{
+    static const QRegularExpression trailing(QStringLiteral("\\s*\\(&[^&]\\)"));
+    text.remove(trailing);
+    for (qsizetype i = text.indexOf(u'&'); i >= 0; i = text.indexOf(u'&', i + 1))
+        text.remove(i, 1);  // "&&" leaves one "&"
+    return text;
+}
 
 template <typename T> T* Named(T* widget, const char* name)
 {
@@ -171,9 +183,7 @@ void TConf::SetResourceTexts()
 
 void TConf::FillCommonGroup()
 {
-    QString plain = Str(356);
-    plain.remove(u'&');
-    CB_SKN->addItem(plain);
+    CB_SKN->addItem(WithoutAccelerator(Str(356)));
     for (const QString& theme : m_form.ThemeNames()) {
         if (theme.isEmpty()) break;
         CB_SKN->addItem(theme);

@@ -243,11 +243,11 @@
     </message>
     <message id="357">
         <source>Save to &amp;File</source>
-        <translation>ファイルに保存(&amp;F)</translation>
+        <translation>ファイル保存(&amp;F)</translation>
     </message>
     <message id="358">
         <source>&amp;Load from File</source>
-        <translation>ファイルから読込(&amp;L)</translation>
+        <translation>ファイル読込(&amp;L)</translation>
     </message>
     <message id="359">
         <source>Config-file (*.cfg)|*.CFG|All files (*.*)|*.*</source>
@@ -273,11 +273,11 @@ to overwrite it?</source>
     </message>
     <message id="364">
         <source>Weston eq.(dia&lt;=2in) and Hazen-Williams eq.(dia&gt;2in)</source>
-        <translation>ウェストン式(管径2in以下)+ヘーゼン・ウィリアムス式(2in超)</translation>
+        <translation>ウェストン式(2in以下)+H-W式(2in超)</translation>
     </message>
     <message id="365">
         <source>Font:</source>
-        <translation>フォント：</translation>
+        <translation>フォント</translation>
     </message>
     <message id="366">
         <source>Chinese-simp</source>

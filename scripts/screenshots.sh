@@ -5,8 +5,9 @@
 #   - both pages, the style editor and the friction-loss chart in the default look (sizing.png,
 #     flowlist.png, editor.png, chart.png), and the first page of the calculation sheet
 #     (sheet-page1.png, through pdftoppm);
-#   - the sizing page in Japanese and in simplified Chinese (the pictures need a CJK font such as
-#     Debian's fonts-noto-cjk, which `make screenshots` installs; the program itself does not);
+#   - the sizing page and the style editor in Japanese and in simplified Chinese (the pictures
+#     need a CJK font such as Debian's fonts-noto-cjk, which `make screenshots` installs; the
+#     program itself does not);
 #   - both pages in every theme beside the program (theme-<name>-sizing.png, ...-flowlist.png,
 #     the name in lower case with dashes).
 #
@@ -59,6 +60,10 @@ use_store 1
 shoot sizing "$out/sizing_ja.png"
 use_store 2
 shoot sizing "$out/sizing_zh_CN.png"
+use_store 1
+shoot editor "$out/editor_ja.png"
+use_store 2
+shoot editor "$out/editor_zh_CN.png"
 
 for theme in "$bin"/Skins/*.asz; do
     [ -f "$theme" ] || continue

@@ -2,20 +2,28 @@
 // a faulty one does, Qt's own texts, and the switch with its restart.
 #include "WindowTestSupport.h"
 
+#include "app/DropDownComboBox.h"
 #include "data/StringTable.h"
+#include "editor/Conf.h"
+#include "editor/PipeStyle.h"
 #include "ui/Strings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -57,6 +65,28 @@ QString Accelerators(const QString& text)
         ++i;
     }
     return keys;
+}
+
+// The captions of a dialog's buttons, labels, check boxes and groups that do not show whole:
+// a text wider than the place its control has, or a control reaching out of its parent.
+QStringList ClippedCaptions(const QWidget& dialog)
+{
+    QStringList clipped;
+    const auto report = [&](const QWidget* w, const QString& text, bool fits) {
+        const QRect shown(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        if (!fits || !dialog.rect().contains(shown)) clipped << w->objectName() + QStringLiteral(" \"") + text + u'"';
+    };
+    const auto width = [](const QWidget* w, QString text) {
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); // the accelerator shows as an underline
+        return QFontMetrics(w->font()).horizontalAdvance(text);
+    };
+    for (const QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (!b->text().isEmpty()) report(b, b->text(), width(b, b->text()) + 4 <= b->width()); // inside the frame
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        if (!l->text().isEmpty()) report(l, l->text(), width(l, l->text()) <= l->contentsRect().width());
+    for (const QCheckBox* c : dialog.findChildren<QCheckBox*>()) report(c, c->text(), c->sizeHint().width() <= c->width());
+    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>()) report(g, g->title(), width(g, g->title()) + 8 <= g->width());
+    return clipped;
 }
 
 // What lies in the program folder under a module's name.
@@ -354,6 +384,85 @@ private slots:
         const auto right = [](const QWidget* w) { return w->x() + w->width(); };
         QVERIFY(right(Find<QLabel>(*form, "SYU")) <= Find<QLineEdit>(*form, "Ryuu")->x());
         QVERIFY(right(Find<QLabel>(*form, "L_fxu")) <= Find<QLineEdit>(*form, "Fuka")->x());
+    }
+
+    void editorListsMaterialsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<bool>("japaneseNames");
+        QTest::addColumn<QString>("materialGroup");
+        QTest::addColumn<QString>("plainLook"); // the theme list's first entry: "&Default" without its accelerator
+        QTest::newRow("English") << 0 << false << QStringLiteral("Pipe Material") << QStringLiteral("Default");
+        QTest::newRow("Japanese") << 1 << true << QStringLiteral("配管材料") << QStringLiteral("標準");
+        QTest::newRow("Chinese") << 2 << false << QStringLiteral("管材") << QStringLiteral("默认");
+    }
+
+    // The editor takes its texts from the module in use when it is created; only the Japanese
+    // one lists the materials by their Japanese names, and a material chosen from that list
+    // is stored by its code whatever name the list shows.
+    void editorListsMaterialsInTheLanguage()
+    {
+        QFETCH(int, lang);
+        QFETCH(bool, japaneseNames);
+        QFETCH(QString, materialGroup);
+        QFETCH(QString, plainLook);
+        auto form = Start(FolderWithModules(lang));
+        QVERIFY(form->Started());
+        TConf editor(*form);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QCOMPARE(editor.ConfigG->title(), materialGroup);
+        QCOMPARE(editor.CB_SKN->itemText(0), plainLook);
+
+        const TPipeCatalogue& catalogue = form->Catalogue();
+        QStringList expected, shown;
+        for (const TPipeMaterial& m : catalogue)
+            expected << QString::fromStdString(japaneseNames ? m.NameJa : m.NameEn);
+        for (int i = 0; i < editor.MatCB->count(); ++i) shown << editor.MatCB->itemText(i);
+        QCOMPARE(shown, expected);
+        QVERIFY(catalogue.size() > 1 && catalogue[0].NameJa != catalogue[0].NameEn);  // the cases differ
+
+        const auto current = static_cast<size_t>(editor.CurrentStyle());
+        const size_t first = FindMaterial(catalogue, editor.WorkingList()[current].Material);
+        QCOMPARE(editor.MatCB->currentText(), expected[static_cast<int>(first)]);
+        const int other = first == 0 ? 1 : 0;
+        editor.MatCB->setFocus();
+        QTest::keyClick(editor.MatCB, other > static_cast<int>(first) ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(editor.MatCB->currentIndex(), other);
+        QCOMPARE(editor.MatCB->currentText(), expected[other]);
+        QCOMPARE(editor.MatCB->toolTip(), expected[other]);
+        QCOMPARE(editor.WorkingList()[current].Material, catalogue[static_cast<size_t>(other)].Code);
+    }
+
+    void editorTextsFit_data() { translatedTextsFit_data(); }
+
+    // Every caption of the style editor and of its name dialog shows whole in both languages
+    // at every interface font size: no button, label, check box or group title is cut short.
+    void editorTextsFit()
+    {
+        QFETCH(int, lang);
+        QFETCH(int, fontSize);
+        const QString folder = FolderWithModules(lang);
+        WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
+        auto form = Start(folder);
+        QVERIFY(form->Started());
+        TConf editor(*form);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QCOMPARE(editor.CB_LAG->currentData().toInt(), lang);  // the module's texts are shown
+        QStringList clipped = ClippedCaptions(editor);
+
+        bool nameDialogSeen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<TPipeStyle*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            nameDialogSeen = true;
+            clipped << ClippedCaptions(*dialog);
+            QTest::mouseClick(dialog->Btn2, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor.NewBTN, Qt::LeftButton);
+        QVERIFY(nameDialogSeen);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
     }
 
     void languageInUseIsNotARestart()
