@@ -34,13 +34,15 @@ size_t DecimalDigits(double value, char (&digits)[16], int& exponent)
     return n;
 }
 
-// Text of r = 0.d1d2… × 10^exponent in the general form: plain between 0.00001 and 10^15,
-// otherwise mantissa "E" exponent.
-std::string GeneralText(std::string_view d, int exponent, double r)
+// Text of 0.d1d2… × 10^exponent in the general form: plain between 0.00001 and 10^15,
+// otherwise mantissa "E" exponent. The notation follows the rounded digits, not the value
+// before rounding: 9.99999999999999999E-6 prints as "0.00001", the text that reads back as
+// the same number and prints the same again (and nothing plain ever reaches 16 digits).
+std::string GeneralText(std::string_view d, int exponent)
 {
     const size_t n = d.size();
     std::string text;
-    if (r >= 0.00001 && r < 1e15) {
+    if (exponent >= -4 && exponent <= 15) {
         if (exponent <= 0) {
             text.append("0.").append(static_cast<size_t>(-exponent), '0').append(d);
         } else if (static_cast<size_t>(exponent) >= n) {
@@ -62,7 +64,7 @@ std::string GeneralPositive(double r)
     char digits[16];
     int exponent = 0;
     const size_t n = DecimalDigits(r, digits, exponent);
-    return GeneralText(std::string_view(digits, n), exponent, r);
+    return GeneralText(std::string_view(digits, n), exponent);
 }
 
 // "0.00E+00" (signed exponent) or "0.00E-00" (sign only when negative), two exponent digits at least.
@@ -157,7 +159,7 @@ std::string FormatSignificant(double value, int digits, bool compact, bool pad)
         size_t n = static_cast<size_t>(end - d);
         const int exponent = static_cast<int>(decade) - (digits - 1) + static_cast<int>(n);
         while (n > 1 && d[n - 1] == '0') --n;
-        text = GeneralText(std::string_view(d, n), exponent, r);
+        text = GeneralText(std::string_view(d, n), exponent);
     } else {
         text = GeneralPositive(r);
     }

@@ -122,6 +122,24 @@ TEST(GeneralNumberTextTest, ShortestTextOfFifteenDigits)
     EXPECT_EQ(GeneralNumberText(0), "0");
 }
 
+TEST(GeneralNumberTextTest, NotationFollowsTheRoundedDigitsAtBothEnds)
+{
+    // Just below 0.00001 and just below 10^15 the 15-digit text rounds up across the switch:
+    // it must print as the number it reads back as, so the text is stable when typed again.
+    const double justBelowSmall = std::nextafter(0.00001, 0.0);  // what 1e-6*10 gives
+    const double justBelowLarge = std::nextafter(1e15, 0.0);
+    EXPECT_EQ(GeneralNumberText(justBelowSmall), "0.00001");
+    EXPECT_EQ(GeneralNumberText(1e-6 * 10), "0.00001");
+    EXPECT_EQ(GeneralNumberText(justBelowLarge), "1E15");
+    EXPECT_EQ(GeneralNumberText(999999999999999.0), "999999999999999");
+    EXPECT_EQ(GeneralNumberText(9.99999999999999e-6), "9.99999999999999E-6");
+    for (const double v : {justBelowSmall, justBelowLarge}) {
+        double back = 0;
+        ASSERT_TRUE(ParseNumber(GeneralNumberText(v), back));
+        EXPECT_EQ(GeneralNumberText(back), GeneralNumberText(v));
+    }
+}
+
 TEST(ParseNumberTest, AcceptsDecimalTextOnly)
 {
     struct {
