@@ -1,29 +1,19 @@
 // Sizing a CSV table of 10,000 sections: reading, the style applied once, every row sized.
+#include "BenchCatalogue.h"
+
 #include "csv/CsvReader.h"
 #include "data/BatchSizing.h"
 #include "data/StyleApply.h"
-#include "data/TextFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
-#include <cstdlib>
-#include <iostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-std::string ExecutableFolder()
-{
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) return ".";
-    const std::string path(buffer, static_cast<size_t>(n));
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
+using bench::Catalogue;
+using bench::LargestMaterial;
 
 // Flows and fixture units on both curves, spread over the sizes, with lengths.
 std::string Table(int rows)
@@ -39,17 +29,9 @@ std::string Table(int rows)
 
 void BM_BatchSizing(benchmark::State& bench)
 {
-    TPipeCatalogue catalogue;
-    TRecordingReporter reporter;
-    if (!LoadCatalogueFile(JoinPath(ExecutableFolder(), "Quillaby.dat"), catalogue, reporter) || catalogue.empty()) {
-        std::cerr << "Quillaby.dat is not beside the benchmark\n";
-        std::exit(1);
-    }
-    size_t largest = 0;
-    for (size_t i = 1; i < catalogue.size(); ++i)
-        if (catalogue[i].SizeCount() > catalogue[largest].SizeCount()) largest = i;
+    const TPipeCatalogue& catalogue = Catalogue();
     TSelectionStyle style = NewStyle("bench");
-    style.Material = catalogue[largest].Code;
+    style.Material = LargestMaterial(catalogue).Code;
     style.LossUnit = "1";
     const std::string table = Table(static_cast<int>(bench.range(0)));
     TReporter::Default texts;

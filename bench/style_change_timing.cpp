@@ -5,78 +5,32 @@
 //
 // Runs on its own program folder and settings store in a temporary folder, so the
 // user's settings are never touched.
+#include "WindowBenchSupport.h"
+
 #include "app/DropDownComboBox.h"
-#include "app/Form1.h"
-#include "data/Catalogue.h"
-#include "data/Reporter.h"
-#include "data/SelectionStyle.h"
-#include "data/TextFile.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir temp;
-    qputenv("XDG_CONFIG_HOME", temp.filePath(QStringLiteral("config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 41;
+    bench::TWindowBench run(argc, argv);
+    if (!run.largest) return 1;
+    // Each change converts the entered flow to the other unit and sizes it again.
+    run.WriteStyles(run.FlowUnitPair());
 
-    const QString binFolder = QCoreApplication::applicationDirPath();
-    const QString programFolder = temp.filePath(QStringLiteral("program"));
-    QDir().mkpath(programFolder);
-    QFile::copy(binFolder + QStringLiteral("/Quillaby.dat"), programFolder + QStringLiteral("/Quillaby.dat"));
-
-    TRecordingReporter reporter;
-    TPipeCatalogue catalogue;
-    LoadCatalogue(programFolder.toStdString(), catalogue, reporter);
-    if (catalogue.empty()) {
-        std::fprintf(stderr, "no catalogue in %s\n", qPrintable(binFolder));
-        return 1;
-    }
-    const auto largest = std::max_element(catalogue.begin(), catalogue.end(),
-        [](const TPipeMaterial& a, const TPipeMaterial& b) { return a.SizeCount() < b.SizeCount(); });
-
-    // Two styles of that material that differ in their flow unit, so every change also
-    // converts the entered flow and sizes it again.
-    TStyleList styles;
-    for (const char* flowUnit : {"3", "0"}) {
-        TSelectionStyle style = NewStyle(std::string("Bench ") + flowUnit, catalogue, TCalcParameters{});
-        style.Material = largest->Code;
-        style.FlowUnit = flowUnit;
-        style.RecVelocities.clear();
-        styles.push_back(style);
-    }
-    WriteTextFileAtomic((programFolder + QStringLiteral("/Quillaby.cfg")).toStdString(), BuildStyleLines(styles));
-
-    TForm1 window(TForm1Options{programFolder, temp.filePath(QStringLiteral("documents"))});
-    if (!window.Started()) return 1;
-    window.show();
-    QApplication::processEvents();
-    window.findChild<QLineEdit*>(QStringLiteral("Ryuu"))->setText(QStringLiteral("60"));
+    const auto window = run.StartWindow();
+    if (!window) return 1;
+    window->findChild<QLineEdit*>(QStringLiteral("Ryuu"))->setText(QStringLiteral("60"));
 
     std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        window.StylCb->setCurrentIndex((i + 1) % 2);
+    for (int i = 0; i < run.repetitions; ++i) {
+        window->StylCb->setCurrentIndex((i + 1) % 2);
         QElapsedTimer timer;
         timer.start();
-        window.StylCbChange();
-        window.repaint();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        window->StylCbChange();
+        window->repaint();
+        times.push_back(bench::Milliseconds(timer));
     }
-    std::sort(times.begin(), times.end());
-    std::printf("style change, material %s (%zu sizes): median %.2f ms, min %.2f ms, max %.2f ms over %d runs\n",
-                largest->Code.c_str(), largest->SizeCount(), times[times.size() / 2], times.front(), times.back(),
-                repetitions);
+    run.Report("style change", times);
     return 0;
 }

@@ -19,17 +19,6 @@ struct TBatchOptions : TSizeOptions {
     std::string file;
 };
 
-std::string CsvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 const char* StatusText(TBatchStatus status)
 {
     switch (status) {

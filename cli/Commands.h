@@ -25,3 +25,7 @@ std::string ProgramFolder();
 // Left-pads (or right-pads) text to a width counted in characters, not bytes.
 std::string PadLeft(const std::string& text, size_t width);
 std::string PadRight(const std::string& text, size_t width);
+
+// One field of a CSV line: quoted, its quotes doubled, when it holds a comma, a quote or a
+// line break; as it is otherwise.
+std::string CsvField(const std::string& text);

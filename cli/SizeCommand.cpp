@@ -119,17 +119,6 @@ void RunSize(const TSizeOptions& o)
     if (!chosen) throw CLI::RuntimeError(kExitNoSize);
 }
 
-std::string CsvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 void RunFlowList(const TSizeOptions& o)
 {
     TSession s;

@@ -32,6 +32,17 @@ std::string PadRight(const std::string& text, size_t width)
     return n >= width ? text : text + std::string(width - n, ' ');
 }
 
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
 namespace {
 
 int Run(CLI::App& app, int argc, char** argv)

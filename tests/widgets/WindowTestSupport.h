@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +78,28 @@ inline int ReadInteger(const std::string& name, int fallback = -99999)
 template <typename T> T* Find(const QWidget& window, const char* name)
 {
     return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The main window on `programFolder`, started, shown and on screen.
+inline void OpenWindow(std::unique_ptr<TForm1>& form, const QString& programFolder, const QTemporaryDir& temp)
+{
+    form = std::make_unique<TForm1>(TForm1Options{programFolder, temp.filePath(QStringLiteral("docs"))});
+    QVERIFY(form->Started());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+// After each test: the window gone, message boxes shown again.
+inline void CloseWindow(std::unique_ptr<TForm1>& form)
+{
+    form.reset();
+    MessageBox::SetAutoAnswer(false);
+}
+
+// The items of the window's context menu, in their order.
+inline QList<QAction*> ContextMenuItems(const QWidget& window)
+{
+    return Find<QMenu>(window, "Popr")->actions();
 }
 
 } // namespace test

@@ -1,5 +1,6 @@
 // The version box: its lines, the title picture's size and place at a pixel density, the
 // link to the help page, the texts of a language module, and its opening from the menu.
+#include "UrlCatcher.h"
 #include "WindowTestSupport.h"
 
 #include "ui/AboutBox.h"
@@ -16,14 +17,6 @@
 #include <QUrl>
 
 using namespace test;
-
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened.append(url); }
-};
 
 class AboutBoxTest : public QObject {
     Q_OBJECT

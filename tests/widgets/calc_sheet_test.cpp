@@ -80,17 +80,10 @@ private slots:
     void init()
     {
         FreshStart();
-        m_form = std::make_unique<TForm1>(TForm1Options{MakeProgramFolder(m_temp), m_temp.filePath(QStringLiteral("docs"))});
-        QVERIFY(m_form->Started());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        OpenWindow(m_form, MakeProgramFolder(m_temp), m_temp);
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        MessageBox::SetAutoAnswer(false);
-    }
+    void cleanup() { CloseWindow(m_form); }
 
     void dialogWritesTheSheetOfTheWindowAndRemembersTheTitle()
     {

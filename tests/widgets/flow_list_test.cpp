@@ -115,19 +115,12 @@ private slots:
         const QString folder = MakeProgramFolder(m_temp, FlowListStyles());
         std::vector<std::string> lines(std::begin(kCatalogue), std::end(kCatalogue));
         QVERIFY(WriteTextFileAtomic((folder + QStringLiteral("/Quillaby.dat")).toStdString(), lines));
-        m_form = std::make_unique<TForm1>(TForm1Options{folder, m_temp.filePath(QStringLiteral("docs"))});
-        QVERIFY(m_form->Started());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        OpenWindow(m_form, folder, m_temp);
         m_grid = Find<QTableWidget>(*m_form, "KeiG");
         m_recalc = Find<QToolButton>(*m_form, "CalMax");
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        MessageBox::SetAutoAnswer(false);
-    }
+    void cleanup() { CloseWindow(m_form); }
 
     void headingsAndRowsFollowTheStyle()
     {

@@ -69,21 +69,14 @@ private slots:
     void init()
     {
         FreshStart();
-        m_form = std::make_unique<TForm1>(TForm1Options{MakeProgramFolder(m_temp), m_temp.filePath(QStringLiteral("docs"))});
-        QVERIFY(m_form->Started());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        OpenWindow(m_form, MakeProgramFolder(m_temp), m_temp);
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        MessageBox::SetAutoAnswer(false);
-    }
+    void cleanup() { CloseWindow(m_form); }
 
     void menuItemsFollowAboutAndOpenOneWindow()
     {
-        const QList<QAction*> items = Find<QMenu>(*m_form, "Popr")->actions();
+        const QList<QAction*> items = ContextMenuItems(*m_form);
         QCOMPARE(items.size(), 8);
         QCOMPARE(items[5], Find<QAction>(*m_form, "about"));
         QCOMPARE(items[6], Find<QAction>(*m_form, "FrictionChart1"));

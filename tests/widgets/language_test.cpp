@@ -1,5 +1,6 @@
 // The language modules: that each is complete, how one is found and loaded at start, what
 // a faulty one does, Qt's own texts, and the switch with its restart.
+#include "UrlCatcher.h"
 #include "WindowTestSupport.h"
 
 #include "app/DropDownComboBox.h"
@@ -95,15 +96,6 @@ enum class TModuleFile { Japanese, Chinese, Empty, Truncated, NotAModule, Header
 } // namespace
 
 Q_DECLARE_METATYPE(TModuleFile)
-
-// Receives what the window asks the desktop to open.
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened.append(url); }
-};
 
 class LanguageTest : public QObject {
     Q_OBJECT

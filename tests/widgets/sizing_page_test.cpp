@@ -78,11 +78,7 @@ private slots:
         m_fuka = Find<QLineEdit>(*m_form, "Fuka");
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        MessageBox::SetAutoAnswer(false);
-    }
+    void cleanup() { CloseWindow(m_form); }
 
     void expressionIsEvaluatedRecordedAndSized()
     {

@@ -1,5 +1,6 @@
 // The context menu and the commands of the window as a whole: the menu's order, keep on top
 // and dialogs opened meanwhile, help, the language and theme items.
+#include "UrlCatcher.h"
 #include "WindowTestSupport.h"
 
 #include "ui/Strings.h"
@@ -15,15 +16,6 @@
 #include <QUrl>
 
 using namespace test;
-
-// Receives what the window asks the desktop to open.
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened.append(url); }
-};
 
 class WindowMenuTest : public QObject {
     Q_OBJECT
@@ -43,22 +35,14 @@ private slots:
     {
         FreshStart();
         m_programFolder = MakeProgramFolder(m_temp);
-        m_form = std::make_unique<TForm1>(TForm1Options{m_programFolder, m_temp.filePath(QStringLiteral("docs"))});
-        QVERIFY(m_form->Started());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        OpenWindow(m_form, m_programFolder, m_temp);
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        MessageBox::SetAutoAnswer(false);
-    }
+    void cleanup() { CloseWindow(m_form); }
 
     void menuItemsInTheirPlaces()
     {
-        auto* menu = Find<QMenu>(*m_form, "Popr");
-        const QList<QAction*> items = menu->actions();
+        const QList<QAction*> items = ContextMenuItems(*m_form);
         QCOMPARE(items.size(), 8);
         // Other windows reach the Theme and Language submenus by these positions.
         QCOMPARE(items[0]->menu()->objectName(), QStringLiteral("View"));

@@ -100,11 +100,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() { FreshStart(); }
 
-    void cleanup()
-    {
-        m_form.reset();
-        MessageBox::SetAutoAnswer(false);
-    }
+    void cleanup() { CloseWindow(m_form); }
 
     void startsWithTheFocusOnTheFlowField()
     {
