@@ -291,24 +291,19 @@ void TConf::DelBTNClick()
 void TConf::UPClick()
 {
     const int i = SGN->currentRow();
-    if (i < 1) return;
-    const int j = i - 1;
-    m_movingStyles = true;
-    m_filling = true;
-    SGN->item(j, 0)->setText(Q(m_styles[static_cast<size_t>(i)].Name));
-    SGN->item(i, 0)->setText(Q(m_styles[static_cast<size_t>(j)].Name));
-    m_filling = false;
-    SwapStyles(m_styles, static_cast<size_t>(i), static_cast<size_t>(j));
-    SGN->setCurrentCell(j, 0);
-    m_current = j;
-    m_movingStyles = false;
+    if (i >= 1) MoveStyle(i, i - 1);
 }
 
 void TConf::DNClick()
 {
     const int i = SGN->currentRow();
-    if (i < 0 || i >= SGN->rowCount() - 1) return;
-    const int j = i + 1;
+    if (i >= 0 && i < SGN->rowCount() - 1) MoveStyle(i, i + 1);
+}
+
+// Swaps rows i and j of the grid and the working list, and follows the style to row j. The row
+// change must not redraw the panel: the style shown stays the same, only its place moves.
+void TConf::MoveStyle(int i, int j)
+{
     m_movingStyles = true;
     m_filling = true;
     SGN->item(j, 0)->setText(Q(m_styles[static_cast<size_t>(i)].Name));

@@ -94,6 +94,7 @@ private:
     void SetText(QLineEdit* box, const std::string& text);
     void DropDownWidth(QComboBox* box, int extra, int emptyWidth);
     void RunThemeEntry(int index);
+    void MoveStyle(int from, int to);
     int ApplySteps();
     TSelectionStyle& Current();
     size_t CurrentMaterial() const;
