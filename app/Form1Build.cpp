@@ -212,7 +212,6 @@ QWidget* TForm1::BuildFlowListPage()
     cap2 = Named(new QLabel(FL_Panel_Top), "cap2");
     cap2->setMinimumWidth(10);
     CalMax = Named(new QToolButton(FL_Panel_Top), "CalMax");
-    CalMax->setText(QStringLiteral("Now Recalc!"));
     CalMax->hide();
     PrevPage = ImageButton("PrevPage", "previous-page", FL_Panel_Top);
     top->addWidget(cap2, 1);
@@ -280,6 +279,7 @@ void TForm1::ApplyResourceTexts()
     K2->setText(Str(523));
     SelectKei->setText(Str(560));
     Label7->setText(Str(514));
+    CalMax->setText(Str(920));
     Label9->setText(Str(515));
     Skin1->setTitle(Str(559));
     Help1->setText(Str(561));

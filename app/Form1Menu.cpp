@@ -109,7 +109,7 @@ void TForm1::BuildThemeMenu()
         m_themeNames.append(name);
         auto* item = new QAction(Skin1);
         item->setObjectName(QStringLiteral("Skin%1").arg(k + 1, 2, 10, QLatin1Char('0')));
-        item->setText(QString(name).replace(u'&', QStringLiteral("&&")));
+        item->setText(ThemeDisplayName(name).replace(u'&', QStringLiteral("&&")));
         item->setCheckable(true);
         item->setData(k + 11);
         group->addAction(item);

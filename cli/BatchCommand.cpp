@@ -5,6 +5,7 @@
 #include "csv/CsvReader.h"
 #include "data/BatchSizing.h"
 #include "data/SelectionStyle.h"
+#include "data/StringTable.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -110,6 +111,12 @@ private:
     bool m_first = true;
 };
 
+// "FILE line N: message" in the words of the string table.
+std::string LineMessage(const TReporter& texts, const std::string& file, size_t line, const std::string& message)
+{
+    return WithArguments(texts.Text(950), {file, std::to_string(line), message});
+}
+
 void RunBatch(const TBatchOptions& o)
 {
     TSession s;
@@ -119,7 +126,7 @@ void RunBatch(const TBatchOptions& o)
     std::istream* in = &std::cin;
     if (o.file != "-") {
         file.open(o.file, std::ios::binary);
-        if (!file) Fail("The file " + o.file + " cannot be opened for reading.", kExitFiles);
+        if (!file) Fail(WithArguments(s.reporter.Text(951), {o.file}), kExitFiles);
         in = &file;
     }
 
@@ -134,24 +141,24 @@ void RunBatch(const TBatchOptions& o)
             std::string error;
             std::vector<std::string> unknown;
             if (!batch.SetHeader(record.fields, error, unknown)) {
-                std::cerr << o.file << " line " << record.line << ": " << error << "\n";
+                std::cerr << LineMessage(s.reporter, o.file, record.line, error) << "\n";
                 headerBad = true;
                 return false;
             }
             for (const std::string& name : unknown)
-                std::cerr << o.file << " line " << record.line << ": " << s.reporter.Text(719) << " \"" << name << "\"\n";
+                std::cerr << LineMessage(s.reporter, o.file, record.line, s.reporter.Text(719) + " \"" + name + "\"") << "\n";
             writer.Begin();
             return true;
         }
         if (!record.error.empty()) batch.Unreadable(record.line, record.error, row);
         else if (!batch.SizeRow(record.line, record.fields, row)) return true;
         if (row.status == TBatchStatus::Error)
-            std::cerr << o.file << " line " << row.line << ": " << row.message << "\n";
+            std::cerr << LineMessage(s.reporter, o.file, row.line, row.message) << "\n";
         writer.Row(row);
         return true;
     });
     if (headerBad) throw CLI::RuntimeError(kExitFiles);
-    if (header) Fail(o.file + ": the file is empty; " + s.reporter.Text(718) + ".", kExitFiles);
+    if (header) Fail(WithArguments(s.reporter.Text(952), {o.file, s.reporter.Text(718)}), kExitFiles);
     writer.End(batch);
     std::cout.flush();
     if (!read.ok) Fail(o.file + " " + read.error, kExitFiles);

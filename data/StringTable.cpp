@@ -172,7 +172,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {754, "Save Calculation Sheet"},
     {755, "Table of sections"},
     {756, "&Print..."},
-    {757, "Save &PDF..."},
+    {757, "&Save PDF..."},
     {758, "PDF document (*.pdf)"},
     {760, "Loss over length"},
     {761, "Section"},
@@ -184,6 +184,35 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {766, "Weston below D = 0.06 m: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)"},
     {767, "Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of "
           "pipe, × 1000 = mmAq/m"},
+    {920, "Now Recalc!"},
+    {921, "version %1"},
+    {922, "Qt ver.%1"},
+    {923, "OK"},
+    // Display names of the shipped themes, keyed by their file names.
+    {924, "Blueprint"},
+    {925, "Dark"},
+    {926, "High Contrast"},
+    {927, "Light"},
+    // Material names by catalogue code, for languages the catalogue does not carry.
+    {930, "Carbon steel pipe for ordinary piping (SGP)"},
+    {931, "Rigid PVC pipe, thick wall (VP)"},
+    {932, "Rigid PVC pipe, thin wall (VU)"},
+    {933, "Impact-resistant rigid PVC pipe for water (HIVP)"},
+    {934, "Light-gauge stainless steel pipe (SUS-TPD)"},
+    {935, "Copper tube, type M (CUP-M)"},
+    {936, "PVC-lined steel pipe for water (SGP-VA)"},
+    {940, "Page %1"},
+    {941, "line %1"},
+    {942, "Minimum flow"},
+    {943, "Maximum flow"},
+    {944, "Fixture units"},
+    {945, ", "},
+    {946, "; "},
+    {947, ": "},
+    {948, "yyyy-MM-dd"},
+    {950, "%1 line %2: %3"},
+    {951, "The file %1 cannot be opened for reading."},
+    {952, "%1: the file is empty; %2."},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];
@@ -206,6 +235,24 @@ std::string EnglishText(int number)
     const auto* it = std::lower_bound(kEnglish, end, number,
                                       [](const auto& entry, int n) { return entry.first < n; });
     return it != end && it->first == number ? it->second : "";
+}
+
+std::string WithArguments(const std::string& text, const std::vector<std::string>& arguments)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto n = static_cast<size_t>(text[i + 1] - '1');
+            if (n < arguments.size()) {
+                out += arguments[n];
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 const int* StringNumbers(int& count)

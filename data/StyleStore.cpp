@@ -64,8 +64,12 @@ bool LoadStylesAtStart(const std::string& programFolder, int langIndex, const TP
     std::vector<std::string> fields;
     if (!ReadTokens({}, fields, TTokenSource::Registry, reporter) &&
         !ReadTokens(JoinPath(programFolder, reporter.Text(94)), fields, TTokenSource::File, reporter)) {
-        const char* defaults = langIndex == 1 ? "Quillaby_default_jp.cfg" : "Quillaby_default_en.cfg";
-        ReadTokens(JoinPath(programFolder, defaults), fields, TTokenSource::File, reporter);
+        // Chinese has a file of its own where it is installed; English stands in for it.
+        if (langIndex == 2) ReadTokens(JoinPath(programFolder, "Quillaby_default_zh.cfg"), fields, TTokenSource::File, reporter);
+        if (fields.empty()) {
+            const char* defaults = langIndex == 1 ? "Quillaby_default_jp.cfg" : "Quillaby_default_en.cfg";
+            ReadTokens(JoinPath(programFolder, defaults), fields, TTokenSource::File, reporter);
+        }
     }
     if (fields.empty()) {
         reporter.Error(reporter.Text(503));

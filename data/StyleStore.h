@@ -35,8 +35,9 @@ bool WriteStyleLines(const std::string& path, const std::vector<std::string>& li
                      std::string& configFolder, TReporter& reporter);
 
 // Fills `styles` at start from the registry copy, else programFolder/Quillaby.cfg, else the
-// default file of the language (Japanese for langIndex 1, English otherwise), and corrects
-// styleIndex to 0 when it does not denote a loaded style. False when the program must end
+// default file of the language (Japanese for langIndex 1, Chinese for 2 where that file is
+// installed, English otherwise), and corrects styleIndex to 0 when it does not denote a
+// loaded style. False when the program must end
 // (exit status 0): no style could be had, or the styles read are broken; the messages have
 // been given to the reporter by then.
 bool LoadStylesAtStart(const std::string& programFolder, int langIndex, const TPipeCatalogue& catalogue,

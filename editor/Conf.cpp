@@ -138,7 +138,7 @@ void TConf::FormCreate()
     setWindowTitle(Str(524));
 
     const bool japanese = ConfigG->title() == QStringLiteral("配管材料");
-    for (const TPipeMaterial& m : m_form.Catalogue()) MatCB->addItem(Q(japanese ? m.NameJa : m.NameEn));
+    for (const TPipeMaterial& m : m_form.Catalogue()) MatCB->addItem(MaterialName(m, japanese));
     MatCB->setToolTip(Str(623));
 
     LoadWorkingList();

@@ -9,7 +9,7 @@
     </message>
     <message id="91">
         <source>Thanks to everyone who sized a pipe with it.</source>
-        <translation>このツールで配管を選定してくださったすべての皆様に感謝いたします。</translation>
+        <translation>ご利用いただいた皆様に感謝いたします。</translation>
     </message>
     <message id="92">
         <source>Quillaby_Help_en.html</source>
@@ -75,7 +75,7 @@
     </message>
     <message id="308">
         <source>Selective conditions Value is illegitimate</source>
-        <translation>選定方法の値が正しくありません。</translation>
+        <translation>選定基準値（上下限値）が正しくありません。</translation>
     </message>
     <message id="310">
         <source>Size</source>
@@ -191,7 +191,7 @@
     </message>
     <message id="344">
         <source>Select with Recommendation Velocity</source>
-        <translation>推奨流速で選定</translation>
+        <translation>管径別推奨流速</translation>
     </message>
     <message id="345">
         <source>&amp;Save</source>
@@ -273,7 +273,7 @@ to overwrite it?</source>
     </message>
     <message id="364">
         <source>Weston eq.(dia&lt;=2in) and Hazen-Williams eq.(dia&gt;2in)</source>
-        <translation>ウェストン式(2in以下)+H-W式(2in超)</translation>
+        <translation>ウェストン式(50A以下)+H-W式(65A以上)</translation>
     </message>
     <message id="365">
         <source>Font:</source>
@@ -281,7 +281,7 @@ to overwrite it?</source>
     </message>
     <message id="366">
         <source>Chinese-simp</source>
-        <translation>中国語 簡体字 (简体中文)</translation>
+        <translation>中国語（簡体字） - 简体中文</translation>
     </message>
     <message id="501">
         <source>Fixture Unit is to be too large.</source>
@@ -289,7 +289,7 @@ to overwrite it?</source>
     </message>
     <message id="502">
         <source>Pipe selection style number is illegitimate. Number is 1 or more.</source>
-        <translation>管径選定条件の番号が正しくありません。番号は1以上です。</translation>
+        <translation>管径選定条件の番号が正しくありません。番号は 1 以上にしてください。</translation>
     </message>
     <message id="503">
         <source>Pipe selection style is not registered.</source>
@@ -313,7 +313,7 @@ to overwrite it?</source>
     </message>
     <message id="508">
         <source>(tank)</source>
-        <translation>タンク</translation>
+        <translation>洗浄タンク</translation>
     </message>
     <message id="509">
         <source>Appropriate pipe size is not found!</source>
@@ -373,7 +373,7 @@ to overwrite it?</source>
     </message>
     <message id="523">
         <source>(2) for flush tank</source>
-        <translation>(2) ロータンクの場合</translation>
+        <translation>(2) 洗浄タンクの場合</translation>
     </message>
     <message id="524">
         <source>Configurations to select PIPE size</source>
@@ -463,7 +463,7 @@ Can not start.</source>
     </message>
     <message id="576">
         <source>&amp;Chinese-simp</source>
-        <translation>中国語 簡体字 (简体中文)(&amp;C)</translation>
+        <translation>中国語（簡体字） - 简体中文(&amp;C)</translation>
     </message>
     <message id="610">
         <source>The settings file could not be read. It has been kept as
@@ -471,7 +471,7 @@ Can not start.</source>
 and the settings start afresh.</source>
         <translation>設定ファイルを読み込めませんでした。このファイルは
 [%s]
-として保存し、設定を初期状態から始めます。</translation>
+として退避し、設定を初期状態に戻します。</translation>
     </message>
     <message id="620">
         <source>Can not delete all Styles.</source>
@@ -495,7 +495,7 @@ and the settings start afresh.</source>
     </message>
     <message id="660">
         <source>Quillaby needs a desktop session (DISPLAY or WAYLAND_DISPLAY); quillaby-cli does the same calculations without one, for example: quillaby-cli losses --material SGP --flow 60</source>
-        <translation>Quillaby にはデスクトップ セッション (DISPLAY または WAYLAND_DISPLAY) が必要です。同じ計算は quillaby-cli で画面なしに行えます。例: quillaby-cli losses --material SGP --flow 60</translation>
+        <translation>Quillaby にはデスクトップ セッション (DISPLAY または WAYLAND_DISPLAY) が必要です。同じ計算は quillaby-cli で画面なしに行えます。例：quillaby-cli losses --material SGP --flow 60</translation>
     </message>
     <message id="700">
         <source>Friction &amp;Chart...</source>
@@ -555,7 +555,7 @@ and the settings start afresh.</source>
     </message>
     <message id="716">
         <source>The curve is neither valve nor tank</source>
-        <translation>curve 列が valve (洗浄弁) でも tank (ロータンク) でもありません</translation>
+        <translation>curve 列が valve (洗浄弁) でも tank (洗浄タンク) でもありません</translation>
     </message>
     <message id="717">
         <source>The length is not a number of 0 or more</source>
@@ -563,15 +563,15 @@ and the settings start afresh.</source>
     </message>
     <message id="718">
         <source>The first line must name the columns: section, flow or fixture_units, curve, length</source>
-        <translation>1 行目には列名を記入してください: section, flow または fixture_units, curve, length</translation>
+        <translation>1 行目には列名を記入してください：section, flow または fixture_units, curve, length</translation>
     </message>
     <message id="719">
         <source>Column not known, ignored:</source>
-        <translation>不明な列のため無視します:</translation>
+        <translation>不明な列のため無視します：</translation>
     </message>
     <message id="720">
         <source>A column is named twice:</source>
-        <translation>列名が重複しています:</translation>
+        <translation>列名が重複しています：</translation>
     </message>
     <message id="721">
         <source>Total</source>
@@ -599,11 +599,11 @@ and the settings start afresh.</source>
     </message>
     <message id="737">
         <source>Formula</source>
-        <translation>算定式</translation>
+        <translation>数式</translation>
     </message>
     <message id="738">
         <source>Hazen-Williams coefficient C</source>
-        <translation>ヘーゼン・ウィリアムスの流速係数 C</translation>
+        <translation>流速係数 C</translation>
     </message>
     <message id="739">
         <source>Absolute roughness</source>
@@ -670,8 +670,8 @@ and the settings start afresh.</source>
         <translation>印刷(&amp;P)...</translation>
     </message>
     <message id="757">
-        <source>Save &amp;PDF...</source>
-        <translation>PDF 形式で保存(&amp;P)...</translation>
+        <source>&amp;Save PDF...</source>
+        <translation>PDF 形式で保存(&amp;S)...</translation>
     </message>
     <message id="758">
         <source>PDF document (*.pdf)</source>
@@ -695,19 +695,127 @@ and the settings start afresh.</source>
     </message>
     <message id="764">
         <source>Hazen-Williams: h = 10.666 × Q^1.85 × C^-1.85 × D^-4.87</source>
-        <translation>ヘーゼン・ウィリアムス式: h = 10.666 × Q^1.85 × C^-1.85 × D^-4.87</translation>
+        <translation>ヘーゼン・ウィリアムス式：h = 10.666 × Q^1.85 × C^-1.85 × D^-4.87</translation>
     </message>
     <message id="765">
         <source>Darcy-Weisbach: h = λ × (1/D) × V²/(2g) × ρ/1000; Re = V×D/ν; laminar below Re 2000: λ = 64/Re; otherwise λ from an explicit three-step Colebrook approximation with ε/D/3.77 and 5.02/Re</source>
-        <translation>ダルシー・ワイスバッハ式: h = λ × (1/D) × V²/(2g) × ρ/1000; Re = V×D/ν; Re 2000 未満は層流として λ = 64/Re; それ以外は ε/D/3.77 と 5.02/Re を用いたコールブルック式の 3 段階陽解近似式により λ を求める</translation>
+        <translation>ダルシー・ワイスバッハ式：h = λ × (1/D) × V²/(2g) × ρ/1000、Re = V×D/ν。Re 2000 未満は層流として λ = 64/Re、それ以外は ε/D/3.77 と 5.02/Re を用いたコールブルック式の 3 段階陽解近似式により λ を求める</translation>
     </message>
     <message id="766">
         <source>Weston below D = 0.06 m: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)</source>
-        <translation>D = 0.06 m 未満はウェストン式: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)</translation>
+        <translation>D = 0.06 m 未満はウェストン式：λ = 0.0126 + (0.01739 - 0.1087×D)/√V、h = λ × V²/(2g×D)</translation>
     </message>
     <message id="767">
         <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
-        <translation>Q: 流量 [m³/s], D: 内径 [m], V: 流速 [m/s], g = 9.80665 m/s²; h: 管長 1 m あたりの損失水頭 [m], × 1000 = mmAq/m</translation>
+        <translation>Q：流量 [m³/s]、D：内径 [m]、V：流速 [m/s]、g = 9.80665 m/s²、h：管長 1 m あたりの損失水頭 [m]、× 1000 = mmAq/m</translation>
+    </message>
+    <message id="920">
+        <source>Now Recalc!</source>
+        <translation>再計算</translation>
+    </message>
+    <message id="921">
+        <source>version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message id="922">
+        <source>Qt ver.%1</source>
+        <translation>Qt バージョン %1</translation>
+    </message>
+    <message id="923">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="924">
+        <source>Blueprint</source>
+        <translation>ブループリント</translation>
+    </message>
+    <message id="925">
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message id="926">
+        <source>High Contrast</source>
+        <translation>ハイコントラスト</translation>
+    </message>
+    <message id="927">
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message id="930">
+        <source>Carbon steel pipe for ordinary piping (SGP)</source>
+        <translation>配管用炭素鋼鋼管 (SGP)</translation>
+    </message>
+    <message id="931">
+        <source>Rigid PVC pipe, thick wall (VP)</source>
+        <translation>硬質ポリ塩化ビニル管 (VP)</translation>
+    </message>
+    <message id="932">
+        <source>Rigid PVC pipe, thin wall (VU)</source>
+        <translation>硬質ポリ塩化ビニル管 (VU)</translation>
+    </message>
+    <message id="933">
+        <source>Impact-resistant rigid PVC pipe for water (HIVP)</source>
+        <translation>水道用耐衝撃性硬質ポリ塩化ビニル管 (HIVP)</translation>
+    </message>
+    <message id="934">
+        <source>Light-gauge stainless steel pipe (SUS-TPD)</source>
+        <translation>一般配管用ステンレス鋼鋼管 (SUS-TPD)</translation>
+    </message>
+    <message id="935">
+        <source>Copper tube, type M (CUP-M)</source>
+        <translation>銅管 Mタイプ (CUP-M)</translation>
+    </message>
+    <message id="936">
+        <source>PVC-lined steel pipe for water (SGP-VA)</source>
+        <translation>水道用硬質塩化ビニルライニング鋼管 (SGP-VA)</translation>
+    </message>
+    <message id="940">
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message id="941">
+        <source>line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message id="942">
+        <source>Minimum flow</source>
+        <translation>最小流量</translation>
+    </message>
+    <message id="943">
+        <source>Maximum flow</source>
+        <translation>最大流量</translation>
+    </message>
+    <message id="944">
+        <source>Fixture units</source>
+        <translation>器具給水負荷単位</translation>
+    </message>
+    <message id="945">
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message id="946">
+        <source>; </source>
+        <translation>、</translation>
+    </message>
+    <message id="947">
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message id="948">
+        <source>yyyy-MM-dd</source>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message id="950">
+        <source>%1 line %2: %3</source>
+        <translation>%1 の %2 行目：%3</translation>
+    </message>
+    <message id="951">
+        <source>The file %1 cannot be opened for reading.</source>
+        <translation>ファイル %1 を読み込めません。</translation>
+    </message>
+    <message id="952">
+        <source>%1: the file is empty; %2.</source>
+        <translation>%1：ファイルが空です。%2。</translation>
     </message>
 </context>
 </TS>

@@ -42,7 +42,7 @@
     <message id="201">
         <source>Style Name:
   [</source>
-        <translation>方案名称：
+        <translation>选型方案名称：
   [</translation>
     </message>
     <message id="202">
@@ -51,7 +51,7 @@
     </message>
     <message id="203">
         <source>Style Name:</source>
-        <translation>方案名称：</translation>
+        <translation>选型方案名称：</translation>
     </message>
     <message id="204">
         <source>&amp;OK</source>
@@ -59,11 +59,11 @@
     </message>
     <message id="302">
         <source>New Style Name</source>
-        <translation>新建方案名称</translation>
+        <translation>新建选型方案名称</translation>
     </message>
     <message id="305">
         <source>Rename Style Name</source>
-        <translation>重命名方案</translation>
+        <translation>重命名选型方案</translation>
     </message>
     <message id="306">
         <source>Coefficients Value is illegitimate</source>
@@ -75,7 +75,7 @@
     </message>
     <message id="308">
         <source>Selective conditions Value is illegitimate</source>
-        <translation>选型条件值不正确。</translation>
+        <translation>选型标准值不正确。</translation>
     </message>
     <message id="310">
         <source>Size</source>
@@ -83,7 +83,7 @@
     </message>
     <message id="311">
         <source>Style</source>
-        <translation>方案</translation>
+        <translation>选型方案</translation>
     </message>
     <message id="313">
         <source>Vel.</source>
@@ -123,7 +123,7 @@
     </message>
     <message id="327">
         <source>Friction loss</source>
-        <translation>摩阻损失</translation>
+        <translation>单位水头损失</translation>
     </message>
     <message id="328">
         <source>Flow Velocity</source>
@@ -167,7 +167,7 @@
     </message>
     <message id="338">
         <source>Highest Friction Loss</source>
-        <translation>最大摩阻损失</translation>
+        <translation>最大单位水头损失</translation>
     </message>
     <message id="339">
         <source>or more</source>
@@ -187,7 +187,7 @@
     </message>
     <message id="343">
         <source>Lowest Friction Loss</source>
-        <translation>最小摩阻损失</translation>
+        <translation>最小单位水头损失</translation>
     </message>
     <message id="344">
         <source>Select with Recommendation Velocity</source>
@@ -211,7 +211,7 @@
     </message>
     <message id="349">
         <source>By limit-velocity and friction-loss</source>
-        <translation>按流速和摩阻损失的限值选型</translation>
+        <translation>按流速和单位水头损失的限值选型</translation>
     </message>
     <message id="350">
         <source>By each recommendation velocity</source>
@@ -227,7 +227,7 @@
     </message>
     <message id="353">
         <source>User interface(common)</source>
-        <translation>界面设置(通用)</translation>
+        <translation>界面设置（通用）</translation>
     </message>
     <message id="354">
         <source>English</source>
@@ -273,11 +273,11 @@ to overwrite it?</source>
     </message>
     <message id="364">
         <source>Weston eq.(dia&lt;=2in) and Hazen-Williams eq.(dia&gt;2in)</source>
-        <translation>韦斯顿公式(管径≤2in)+海曾-威廉公式(管径&gt;2in)</translation>
+        <translation>韦斯顿公式（DN50 及以下）+海曾-威廉公式（DN65 及以上）</translation>
     </message>
     <message id="365">
         <source>Font:</source>
-        <translation>字体：</translation>
+        <translation>字体</translation>
     </message>
     <message id="366">
         <source>Chinese-simp</source>
@@ -285,15 +285,15 @@ to overwrite it?</source>
     </message>
     <message id="501">
         <source>Fixture Unit is to be too large.</source>
-        <translation>卫生器具给水当量过大。</translation>
+        <translation>器具给水负荷单位 (FU) 过大。</translation>
     </message>
     <message id="502">
         <source>Pipe selection style number is illegitimate. Number is 1 or more.</source>
-        <translation>管径选型方案编号不正确，编号应为 1 或以上。</translation>
+        <translation>管径选型方案编号不正确，编号应不小于 1。</translation>
     </message>
     <message id="503">
         <source>Pipe selection style is not registered.</source>
-        <translation>管径选型方案未登记。</translation>
+        <translation>没有可用的管径选型方案。</translation>
     </message>
     <message id="504">
         <source>Size</source>
@@ -313,7 +313,7 @@ to overwrite it?</source>
     </message>
     <message id="508">
         <source>(tank)</source>
-        <translation>水箱</translation>
+        <translation>冲洗水箱</translation>
     </message>
     <message id="509">
         <source>Appropriate pipe size is not found!</source>
@@ -321,7 +321,7 @@ to overwrite it?</source>
     </message>
     <message id="510">
         <source>[A]</source>
-        <translation>[A]</translation>
+        <translation>[DN]</translation>
     </message>
     <message id="511">
         <source>[Su]</source>
@@ -337,7 +337,7 @@ to overwrite it?</source>
     </message>
     <message id="514">
         <source>Friction Loss</source>
-        <translation>摩阻损失</translation>
+        <translation>单位水头损失</translation>
     </message>
     <message id="515">
         <source>Flow Velocity</source>
@@ -365,15 +365,15 @@ to overwrite it?</source>
     </message>
     <message id="521">
         <source>Fixture Units</source>
-        <translation>给水当量</translation>
+        <translation>负荷单位</translation>
     </message>
     <message id="522">
         <source>(1) for flushometer valves</source>
-        <translation>(1) 冲洗阀</translation>
+        <translation>(1) 大便器冲洗阀</translation>
     </message>
     <message id="523">
         <source>(2) for flush tank</source>
-        <translation>(2) 冲洗水箱</translation>
+        <translation>(2) 大便器冲洗水箱</translation>
     </message>
     <message id="524">
         <source>Configurations to select PIPE size</source>
@@ -423,7 +423,7 @@ Can not start.</source>
     </message>
     <message id="565">
         <source>Fixture Units</source>
-        <translation>给水当量</translation>
+        <translation>负荷单位</translation>
     </message>
     <message id="566">
         <source>&amp;View</source>
@@ -499,7 +499,7 @@ and the settings start afresh.</source>
     </message>
     <message id="700">
         <source>Friction &amp;Chart...</source>
-        <translation>摩阻损失图(&amp;C)...</translation>
+        <translation>水头损失图(&amp;C)...</translation>
     </message>
     <message id="701">
         <source>Calculation &amp;Sheet...</source>
@@ -507,7 +507,7 @@ and the settings start afresh.</source>
     </message>
     <message id="702">
         <source>Friction Loss Chart</source>
-        <translation>摩阻损失图</translation>
+        <translation>水头损失图</translation>
     </message>
     <message id="703">
         <source>Save as &amp;PNG...</source>
@@ -527,7 +527,7 @@ and the settings start afresh.</source>
     </message>
     <message id="707">
         <source>Design flow</source>
-        <translation>设计流量</translation>
+        <translation>设计秒流量</translation>
     </message>
     <message id="710">
         <source>not found</source>
@@ -539,11 +539,11 @@ and the settings start afresh.</source>
     </message>
     <message id="712">
         <source>Give a flow or a number of fixture units</source>
-        <translation>请填写流量或卫生器具给水当量</translation>
+        <translation>请填写流量或器具给水负荷单位 (FU)</translation>
     </message>
     <message id="713">
         <source>Give either a flow or fixture units, not both</source>
-        <translation>流量和卫生器具给水当量只能填写其中一项</translation>
+        <translation>流量和器具给水负荷单位 (FU) 只能填写其中一项</translation>
     </message>
     <message id="714">
         <source>The flow is not a number greater than 0</source>
@@ -551,11 +551,11 @@ and the settings start afresh.</source>
     </message>
     <message id="715">
         <source>The fixture units are not a number greater than 0</source>
-        <translation>卫生器具给水当量不是大于 0 的数值</translation>
+        <translation>器具给水负荷单位 (FU) 不是大于 0 的数值</translation>
     </message>
     <message id="716">
         <source>The curve is neither valve nor tank</source>
-        <translation>curve 列既不是 valve (冲洗阀) 也不是 tank (冲洗水箱)</translation>
+        <translation>curve 列既不是 valve (大便器冲洗阀) 也不是 tank (大便器冲洗水箱)</translation>
     </message>
     <message id="717">
         <source>The length is not a number of 0 or more</source>
@@ -599,7 +599,7 @@ and the settings start afresh.</source>
     </message>
     <message id="737">
         <source>Formula</source>
-        <translation>公式</translation>
+        <translation>计算式</translation>
     </message>
     <message id="738">
         <source>Hazen-Williams coefficient C</source>
@@ -623,7 +623,7 @@ and the settings start afresh.</source>
     </message>
     <message id="743">
         <source>Selection</source>
-        <translation>选型方法</translation>
+        <translation>选型方式</translation>
     </message>
     <message id="745">
         <source>Input</source>
@@ -631,11 +631,11 @@ and the settings start afresh.</source>
     </message>
     <message id="746">
         <source>Design flow</source>
-        <translation>设计流量</translation>
+        <translation>设计秒流量</translation>
     </message>
     <message id="748">
         <source>Load curve</source>
-        <translation>负荷曲线</translation>
+        <translation>设计秒流量曲线</translation>
     </message>
     <message id="749">
         <source>Every size</source>
@@ -670,8 +670,8 @@ and the settings start afresh.</source>
         <translation>打印(&amp;P)...</translation>
     </message>
     <message id="757">
-        <source>Save &amp;PDF...</source>
-        <translation>另存为 PDF(&amp;P)...</translation>
+        <source>&amp;Save PDF...</source>
+        <translation>另存为 PDF(&amp;S)...</translation>
     </message>
     <message id="758">
         <source>PDF document (*.pdf)</source>
@@ -699,7 +699,7 @@ and the settings start afresh.</source>
     </message>
     <message id="765">
         <source>Darcy-Weisbach: h = λ × (1/D) × V²/(2g) × ρ/1000; Re = V×D/ν; laminar below Re 2000: λ = 64/Re; otherwise λ from an explicit three-step Colebrook approximation with ε/D/3.77 and 5.02/Re</source>
-        <translation>达西-魏斯巴赫公式：h = λ × (1/D) × V²/(2g) × ρ/1000；Re = V×D/ν；Re 小于 2000 时为层流，λ = 64/Re；否则 λ 按科尔布鲁克公式的三步显式近似式计算（含 ε/D/3.77 与 5.02/Re）</translation>
+        <translation>达西-魏斯巴赫公式：h = λ × (1/D) × V²/(2g) × ρ/1000；Re = V×D/ν；Re 小于 2000 时为层流，λ = 64/Re；否则 λ 按柯列勃洛克公式的三步显式近似式计算（含 ε/D/3.77 与 5.02/Re）</translation>
     </message>
     <message id="766">
         <source>Weston below D = 0.06 m: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)</source>
@@ -708,6 +708,114 @@ and the settings start afresh.</source>
     <message id="767">
         <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
         <translation>Q 为流量 [m³/s]，D 为内径 [m]，V 为流速 [m/s]，g = 9.80665 m/s²；h 为每米管长的水头损失 [m 水柱]，× 1000 = mmAq/m</translation>
+    </message>
+    <message id="920">
+        <source>Now Recalc!</source>
+        <translation>重新计算</translation>
+    </message>
+    <message id="921">
+        <source>version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message id="922">
+        <source>Qt ver.%1</source>
+        <translation>Qt 版本 %1</translation>
+    </message>
+    <message id="923">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="924">
+        <source>Blueprint</source>
+        <translation>蓝图</translation>
+    </message>
+    <message id="925">
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message id="926">
+        <source>High Contrast</source>
+        <translation>高对比度</translation>
+    </message>
+    <message id="927">
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message id="930">
+        <source>Carbon steel pipe for ordinary piping (SGP)</source>
+        <translation>普通配管用碳钢管 (SGP)</translation>
+    </message>
+    <message id="931">
+        <source>Rigid PVC pipe, thick wall (VP)</source>
+        <translation>硬聚氯乙烯管（厚壁）(VP)</translation>
+    </message>
+    <message id="932">
+        <source>Rigid PVC pipe, thin wall (VU)</source>
+        <translation>硬聚氯乙烯管（薄壁）(VU)</translation>
+    </message>
+    <message id="933">
+        <source>Impact-resistant rigid PVC pipe for water (HIVP)</source>
+        <translation>给水用耐冲击硬聚氯乙烯管 (HIVP)</translation>
+    </message>
+    <message id="934">
+        <source>Light-gauge stainless steel pipe (SUS-TPD)</source>
+        <translation>普通配管用薄壁不锈钢管 (SUS-TPD)</translation>
+    </message>
+    <message id="935">
+        <source>Copper tube, type M (CUP-M)</source>
+        <translation>M 型铜管 (CUP-M)</translation>
+    </message>
+    <message id="936">
+        <source>PVC-lined steel pipe for water (SGP-VA)</source>
+        <translation>给水用衬塑钢管 (SGP-VA)</translation>
+    </message>
+    <message id="940">
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message id="941">
+        <source>line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message id="942">
+        <source>Minimum flow</source>
+        <translation>最小流量</translation>
+    </message>
+    <message id="943">
+        <source>Maximum flow</source>
+        <translation>最大流量</translation>
+    </message>
+    <message id="944">
+        <source>Fixture units</source>
+        <translation>器具给水负荷单位 (FU)</translation>
+    </message>
+    <message id="945">
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message id="946">
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+    <message id="947">
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message id="948">
+        <source>yyyy-MM-dd</source>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message id="950">
+        <source>%1 line %2: %3</source>
+        <translation>%1 第 %2 行：%3</translation>
+    </message>
+    <message id="951">
+        <source>The file %1 cannot be opened for reading.</source>
+        <translation>无法读取文件 %1。</translation>
+    </message>
+    <message id="952">
+        <source>%1: the file is empty; %2.</source>
+        <translation>%1：文件为空；%2。</translation>
     </message>
 </context>
 </TS>

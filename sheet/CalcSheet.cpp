@@ -9,7 +9,10 @@
 #include "platform/Registry.h"
 #include "ui/Strings.h"
 
+#include <QAbstractAxis>
 #include <QChart>
+#include <QLegend>
+#include <QXYSeries>
 #include <QCoreApplication>
 #include <QPalette>
 #include <QFileInfo>
@@ -26,11 +29,46 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Sp() { return QStringLiteral(" "); }
+// The language's own separators: "、" and "：" in Japanese, "，", "；" and "：" in Chinese.
+QString Comma() { return Str(945); }
+QString Semicolon() { return Str(946); }
+QString Colon() { return Str(947); }
+QString Unit(const std::string& bracketed) { return QStringLiteral("\n") + Q(bracketed); }
 
 QString Dimension(const std::string& mm, double factor, int digits)
 {
     double value = 0;
     return ParseNumber(mm, value) ? Q(FormatSignificant(value * factor, digits, true, true)) : QString();
+}
+
+// The sheet's fonts: DejaVu Sans for Latin text, then a CJK face chosen by the active
+// language module, not by the system locale, so Chinese text gets Chinese glyph forms
+// under any locale. The CJK faces are ones whose character map gives each ideograph a
+// glyph of its own: the PDF writer recovers the text of a glyph from the character map,
+// and a face that shares a glyph between an ideograph and its Kangxi radical (U+2Fxx)
+// makes "水" come out of the PDF as "⽔", which no search finds.
+QStringList CjkFamilies()
+{
+    const QString language = Str(89);
+    if (language == QStringLiteral("CHS")) return {QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("AR PL UMing CN")};
+    if (language == QStringLiteral("JPN")) return {QStringLiteral("BIZ UDPGothic"), QStringLiteral("TakaoPGothic")};
+    return {};
+}
+
+void UseSheetFonts(QChart& chart)
+{
+    auto withFamilies = [](QFont font) {
+        font.setFamilies(SheetFontFamilies());
+        return font;
+    };
+    chart.setTitleFont(withFamilies(chart.titleFont()));
+    chart.legend()->setFont(withFamilies(chart.legend()->font()));
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setTitleFont(withFamilies(axis->titleFont()));
+        axis->setLabelsFont(withFamilies(axis->labelsFont()));
+    }
+    for (QAbstractSeries* series : chart.series())
+        if (auto* xy = qobject_cast<QXYSeries*>(series)) xy->setPointLabelsFont(withFamilies(xy->pointLabelsFont()));
 }
 
 // Draws text top-down on A4 pages, starting a new page when the next block does not fit.
@@ -47,7 +85,8 @@ public:
 
     QFont Font(double points, bool bold = false) const
     {
-        QFont f(QStringLiteral("DejaVu Sans"));
+        QFont f;
+        f.setFamilies(SheetFontFamilies());
         f.setPointSizeF(points);
         f.setBold(bold);
         // No ligatures: "fl" stays two letters that copying and searching the PDF find.
@@ -76,7 +115,7 @@ public:
         m_p.setPen(Qt::darkGray);
         const QRectF r(0, m_area.height() - Mm(6), Width(), Mm(6));
         m_p.drawText(r, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Quillaby ") + SheetVersion());
-        m_p.drawText(r, Qt::AlignRight | Qt::AlignBottom, Str(753) + Sp() + QString::number(m_page));
+        m_p.drawText(r, Qt::AlignRight | Qt::AlignBottom, Str(940).arg(m_page));
         m_p.setPen(Qt::black);
     }
 
@@ -117,18 +156,22 @@ public:
         const double h = QFontMetricsF(f, &m_device).height() * 1.35;
         double total = 0;
         for (double w : widths) total += w;
-        auto drawRow = [&](const QStringList& cells, bool bold, bool shade) {
-            // A heading may wrap onto more lines; body rows keep to one.
+        std::function<void(const QStringList&, bool, bool)> drawRow = [&](const QStringList& cells, bool bold, bool shade) {
+            // Any cell may wrap onto more lines (headings, a row's message): the row takes
+            // the height of its tallest cell, so the next row starts below it.
             double rowHeight = h;
             m_p.setFont(bold ? Font(8, true) : f);
-            if (bold) {
-                double x = 0;
-                for (int c = 0; c < cells.size() && c < static_cast<int>(widths.size()); ++c) {
-                    const double w = Width() * widths[static_cast<size_t>(c)] / total;
-                    const QRectF b = m_p.boundingRect(QRectF(x + Mm(1), m_y, w - Mm(2), 10000), Qt::TextWordWrap, cells[c]);
-                    rowHeight = std::max(rowHeight, b.height() + h * 0.35);
-                    x += w;
-                }
+            double cx = 0;
+            for (int c = 0; c < cells.size() && c < static_cast<int>(widths.size()); ++c) {
+                const double w = Width() * widths[static_cast<size_t>(c)] / total;
+                const QRectF b = m_p.boundingRect(QRectF(cx + Mm(1), m_y, w - Mm(2), 10000), Qt::TextWordWrap, cells[c]);
+                rowHeight = std::max(rowHeight, b.height() + h * 0.35);
+                cx += w;
+            }
+            if (rowHeight > Remaining() && m_y > 0 && !bold) {
+                NewPage();
+                drawRow(header, true, false);
+                m_p.setFont(f);
             }
             if (shade) m_p.fillRect(QRectF(0, m_y, Width(), rowHeight), QColor(0xff, 0xe0, 0x82));
             double x = 0;
@@ -146,13 +189,7 @@ public:
         };
         Ensure(h * 3);
         drawRow(header, true, false);
-        for (size_t r = 0; r < rows.size(); ++r) {
-            if (h > Remaining()) {
-                NewPage();
-                drawRow(header, true, false);
-            }
-            drawRow(rows[r], false, highlight && highlight(r));
-        }
+        for (size_t r = 0; r < rows.size(); ++r) drawRow(rows[r], false, highlight && highlight(r));
         m_y += h * 0.5;
     }
 
@@ -167,6 +204,7 @@ public:
         view.setPalette(QPalette(Qt::white));
         view.resize(900, static_cast<int>(900 * 0.62));
         view.Rebuild(state, chosen);
+        UseSheetFonts(*view.chart());
         view.show();
         QCoreApplication::processEvents();
         view.render(&m_p, QRectF(0, m_y, Width(), height));
@@ -212,7 +250,7 @@ void StyleSection(TSheetWriter& w, const TSheetContent& c)
     w.Heading(Str(734));
     w.Field(Str(311), Q(s.Name));
     QString material = Q(s.Material);
-    if (c.material) material += QStringLiteral(" — ") + Q(Str(89) == QStringLiteral("JPN") ? c.material->NameJa : c.material->NameEn);
+    if (c.material) material += QStringLiteral(" — ") + MaterialName(*c.material, Str(89) == QStringLiteral("JPN"));
     w.Field(Str(324), material);
     int method = -1;
     ParseInteger(st.methodText, method);
@@ -222,30 +260,29 @@ void StyleSection(TSheetWriter& w, const TSheetContent& c)
     if (method == 0) w.Field(Str(739), Q(s.WallRoughness) + Sp() + Q(UnitLabel(TQuantity::Size, st.sizeUnit)));
     // The water enters only Darcy-Weisbach, but the sheet states it whatever the formula.
     const TWaterProperties water = WaterProperties(st.calc.tempIndex);
-    w.Field(Str(740), QString::number(st.calc.tempIndex * 10) + QStringLiteral(" °C; ") + Str(741) + Sp() +
-                          Q(GeneralNumberText(water.viscosity)) + QStringLiteral(" m²/s; ") + Str(742) + Sp() +
+    w.Field(Str(740), QString::number(st.calc.tempIndex * 10) + QStringLiteral(" °C") + Semicolon() + Str(741) + Sp() +
+                          Q(GeneralNumberText(water.viscosity)) + QStringLiteral(" m²/s") + Semicolon() + Str(742) + Sp() +
                           Q(GeneralNumberText(water.density)) + QStringLiteral(" kg/m³"));
     const QString loss = Q(UnitLabel(TQuantity::Loss, st.lossUnit));
     const QString velocity = Q(UnitLabel(TQuantity::Velocity, st.velocityUnit));
     if (st.selectType == 1) {
         QStringList limits;
-        limits << Str(338) + QStringLiteral(": ") + Q(s.LossHigh) + Sp() + loss;
-        if (st.lossLow > 0) limits << Str(343) + QStringLiteral(": ") + Q(s.LossLow) + Sp() + loss;
-        if (st.useHighVelocity) limits << Str(341) + QStringLiteral(": ") + Q(s.VelocityHigh) + Sp() + velocity;
-        if (st.useLowVelocity) limits << Str(342) + QStringLiteral(": ") + Q(s.VelocityLow) + Sp() + velocity;
-        w.Field(Str(743), Str(349) + QStringLiteral("\n") + limits.join(QStringLiteral("; ")));
+        limits << Str(338) + Colon() + Q(s.LossHigh) + Sp() + loss;
+        if (st.lossLow > 0) limits << Str(343) + Colon() + Q(s.LossLow) + Sp() + loss;
+        if (st.useHighVelocity) limits << Str(341) + Colon() + Q(s.VelocityHigh) + Sp() + velocity;
+        if (st.useLowVelocity) limits << Str(342) + Colon() + Q(s.VelocityLow) + Sp() + velocity;
+        w.Field(Str(743), Str(349) + QStringLiteral("\n") + limits.join(Semicolon()));
     } else if (st.selectType == 2) {
         QStringList velocities;
         for (size_t i = 0; i < st.sizes.size(); ++i) {
             const std::string v = i < s.RecVelocities.size() ? s.RecVelocities[i] : std::string("-");
-            velocities << Q(SizeDisplayLabel(st.sizes[i].label, st.materialCode, st.sizeUnit)) + QStringLiteral(": ") + Q(v);
+            velocities << Q(SizeDisplayLabel(st.sizes[i].label, st.materialCode, st.sizeUnit)) + Colon() + Q(v);
         }
-        w.Field(Str(743), Str(350) + QStringLiteral(" [") + velocity + QStringLiteral("]\n") +
-                              velocities.join(QStringLiteral(", ")));
+        w.Field(Str(743), Str(350) + QStringLiteral(" [") + velocity + QStringLiteral("]\n") + velocities.join(Comma()));
     }
-    w.Field(Str(325), Str(326) + Sp() + Q(UnitLabel(TQuantity::Flow, st.flowUnit)) + QStringLiteral(", ") + Str(327) +
-                          Sp() + loss + QStringLiteral(", ") + Str(328) + Sp() + velocity + QStringLiteral(", ") +
-                          Str(329) + Sp() + Q(UnitLabel(TQuantity::Size, st.sizeUnit)));
+    w.Field(Str(325), Str(326) + Sp() + Q(UnitLabel(TQuantity::Flow, st.flowUnit)) + Comma() + Str(327) + Sp() + loss +
+                          Comma() + Str(328) + Sp() + velocity + Comma() + Str(329) + Sp() +
+                          Q(UnitLabel(TQuantity::Size, st.sizeUnit)));
 }
 
 void InputSection(TSheetWriter& w, const TSheetContent& c)
@@ -254,7 +291,7 @@ void InputSection(TSheetWriter& w, const TSheetContent& c)
     const QString flowUnit = Q(UnitLabel(TQuantity::Flow, st.flowUnit));
     w.Heading(Str(745));
     if (c.input == TSheetContent::TInput::FixtureUnits) {
-        w.Field(Str(521), c.fixtureUnits);
+        w.Field(Str(944), c.fixtureUnits);
         w.Field(Str(748), c.valves ? Str(522) : Str(523));
     }
     w.Field(Str(746), c.flowText.isEmpty() ? QStringLiteral("-") : c.flowText + Sp() + flowUnit);
@@ -268,16 +305,17 @@ void SizeTable(TSheetWriter& w, const TSheetContent& c)
 {
     const TSizingState& st = *c.state;
     const double factor = UnitFactor(TQuantity::Size, st.sizeUnit);
-    const QString size = Q(BracketedUnit(TQuantity::Size, st.sizeUnit));
-    const QString flow = Q(BracketedUnit(TQuantity::Flow, st.flowUnit));
+    const QString size = Unit(BracketedUnit(TQuantity::Size, st.sizeUnit));
+    const QString flow = Unit(BracketedUnit(TQuantity::Flow, st.flowUnit));
     w.Heading(Str(749));
-    const QStringList header = {Str(310) + Sp() + Str(SizeTagString(st.materialCode, st.sizeUnit)),
-                                QStringLiteral("O.D. ") + size,
-                                QStringLiteral("I.D. ") + size,
-                                Str(313) + Sp() + Q(BracketedUnit(TQuantity::Velocity, st.velocityUnit)),
-                                Str(514) + Sp() + Q(BracketedUnit(TQuantity::Loss, st.lossUnit)),
-                                Str(505) + Sp() + flow,
-                                Str(506) + Sp() + flow,
+    // Each unit on a line of its own under its name, so no unit is broken inside.
+    const QStringList header = {Str(310) + QStringLiteral("\n") + Str(SizeTagString(st.materialCode, st.sizeUnit)),
+                                Str(568) + size,
+                                Str(569) + size,
+                                Str(313) + Unit(BracketedUnit(TQuantity::Velocity, st.velocityUnit)),
+                                Str(514) + Unit(BracketedUnit(TQuantity::Loss, st.lossUnit)),
+                                Str(942) + flow,
+                                Str(943) + flow,
                                 Str(750)};
     std::vector<QStringList> rows;
     for (size_t i = 0; i < st.sizes.size(); ++i) {
@@ -299,17 +337,17 @@ void BatchTable(TSheetWriter& w, const TSheetContent& c)
     w.Heading(Str(745));
     w.Field(Str(755), c.batchFile);
     const QStringList header = {Str(761),
-                                Str(326) + Sp() + Q(BracketedUnit(TQuantity::Flow, st.flowUnit)),
-                                Str(310) + Sp() + Str(SizeTagString(st.materialCode, st.sizeUnit)),
-                                Str(313) + Sp() + Q(BracketedUnit(TQuantity::Velocity, st.velocityUnit)),
-                                Str(514) + Sp() + Q(BracketedUnit(TQuantity::Loss, st.lossUnit)),
-                                Str(762) + QStringLiteral(" [") + Q(LengthUnitLabel(st.sizeUnit)) + QStringLiteral("]"),
-                                Str(760) + QStringLiteral(" [") + Q(HeadUnitLabel(st.lossUnit)) + QStringLiteral("]")};
+                                Str(326) + Unit(BracketedUnit(TQuantity::Flow, st.flowUnit)),
+                                Str(310) + QStringLiteral("\n") + Str(SizeTagString(st.materialCode, st.sizeUnit)),
+                                Str(313) + Unit(BracketedUnit(TQuantity::Velocity, st.velocityUnit)),
+                                Str(514) + Unit(BracketedUnit(TQuantity::Loss, st.lossUnit)),
+                                Str(762) + Unit("[" + LengthUnitLabel(st.sizeUnit) + "]"),
+                                Str(760) + Unit("[" + HeadUnitLabel(st.lossUnit) + "]")};
     std::vector<QStringList> rows;
     for (const TBatchRow& r : c.rows) {
         QString section = Q(r.section);
         if (r.status == TBatchStatus::Error)
-            section += QStringLiteral(" — ") + Str(763) + Sp() + QString::number(r.line) + QStringLiteral(": ") + Q(r.message);
+            section += QStringLiteral(" — ") + Str(941).arg(r.line) + Colon() + Q(r.message);
         rows.push_back({section, Q(r.designFlow), Q(r.size), Q(r.velocity), Q(r.loss), Q(r.length), Q(r.lengthLoss)});
     }
     rows.push_back({Str(721), QString(), QString(), QString(), QString(), QString(), c.batchTotal});
@@ -319,6 +357,8 @@ void BatchTable(TSheetWriter& w, const TSheetContent& c)
 }
 
 } // namespace
+
+QStringList SheetFontFamilies() { return QStringList{QStringLiteral("DejaVu Sans")} + CjkFamilies(); }
 
 QString SheetVersion() { return QStringLiteral(QUILLABY_VERSION); }
 
@@ -332,7 +372,7 @@ int PaintCalcSheet(QPagedPaintDevice& device, const TSheetContent& c)
     painter.drawText(QRectF(0, 0, w.Width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, Str(730));
     w.Advance(titleHeight);
     w.Field(Str(731), c.title.isEmpty() ? QStringLiteral("-") : c.title);
-    w.Field(Str(732), c.date.toString(Qt::ISODate));
+    w.Field(Str(732), c.date.toString(Str(948)));
     w.Field(Str(752), QStringLiteral("Quillaby ") + SheetVersion());
     StyleSection(w, c);
     if (c.input == TSheetContent::TInput::Batch) {

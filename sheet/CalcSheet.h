@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -30,6 +31,9 @@ struct TSheetContent {
     std::vector<TBatchRow> rows;  // with TInput::Batch
     QString batchTotal;           // the total loss over the lengths, head unit
 };
+
+// The font families the sheet draws with, in the order they are tried for each character.
+QStringList SheetFontFamilies();
 
 // The program's version as the sheet prints it.
 QString SheetVersion();

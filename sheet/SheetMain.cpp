@@ -6,6 +6,7 @@
 #include "cli/SheetOptions.h"
 #include "csv/CsvReader.h"
 #include "data/BatchSizing.h"
+#include "data/StringTable.h"
 #include "sheet/CalcSheet.h"
 #include "ui/Strings.h"
 
@@ -48,8 +49,11 @@ int Run(const TSheetOptions& o)
         c.input = TSheetContent::TInput::Batch;
         c.batchFile = QString::fromStdString(o.batch);
         std::ifstream in(o.batch, std::ios::binary);
-        if (!in) Fail("The file " + o.batch + " cannot be opened for reading.", kExitFiles);
         const TActiveTexts texts;
+        if (!in) Fail(WithArguments(texts.Text(951), {o.batch}), kExitFiles);
+        auto lineMessage = [&](size_t line, const std::string& message) {
+            return WithArguments(texts.Text(950), {o.batch, std::to_string(line), message});
+        };
         TBatchSizer batch(s.state, texts);
         bool header = true, headerBad = false;
         const TCsvReadResult read = ReadCsv(in, [&](const TCsvRecord& record) {
@@ -58,17 +62,17 @@ int Run(const TSheetOptions& o)
                 std::string error;
                 std::vector<std::string> unknown;
                 if (batch.SetHeader(record.fields, error, unknown)) return true;
-                std::cerr << o.batch << " line " << record.line << ": " << error << "\n";
+                std::cerr << lineMessage(record.line, error) << "\n";
                 return !(headerBad = true);
             }
             TBatchRow row;
             if (!record.error.empty()) batch.Unreadable(record.line, record.error, row);
             else if (!batch.SizeRow(record.line, record.fields, row)) return true;
-            if (row.status == TBatchStatus::Error) std::cerr << o.batch << " line " << row.line << ": " << row.message << "\n";
+            if (row.status == TBatchStatus::Error) std::cerr << lineMessage(row.line, row.message) << "\n";
             c.rows.push_back(std::move(row));
             return true;
         });
-        if (headerBad || header) Fail(o.batch + ": " + s.reporter.Text(718) + ".", kExitFiles);
+        if (headerBad || header) Fail(o.batch + texts.Text(947) + texts.Text(718), kExitFiles);
         if (!read.ok) Fail(o.batch + " " + read.error, kExitFiles);
         c.batchTotal = QString::fromStdString(batch.TotalLengthLossText());
         s.state.ClearResults();

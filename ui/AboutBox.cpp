@@ -54,13 +54,13 @@ TAboutBox::TAboutBox(QWidget* mainWindow, const QString& versionText, const QStr
     Lcp1 = Named(new QLabel(this), "Lcp1");
     Lcp2 = Named(new QLabel(this), "Lcp2");
     Lurl = Named(new QLabel(this), "Lurl");
-    B_Ok = Named(new QPushButton(QStringLiteral("OK"), this), "B_Ok");
+    B_Ok = Named(new QPushButton(Str(923), this), "B_Ok");
     B_Ok->setDefault(true);
     connect(B_Ok, &QPushButton::clicked, this, &QDialog::accept);
 
     setWindowTitle(Str(100));
-    Lt2->setText(QStringLiteral("version ") + versionText);
-    Lt3->setText(QStringLiteral("Qt ver.") + lookVersion);
+    Lt2->setText(Str(921).arg(versionText));
+    Lt3->setText(Str(922).arg(lookVersion));
 
     // The title picture, drawn at the screen's density and centred.
     const QSize title(m_ppi * 165 / 96, m_ppi * 21 / 96);

@@ -1,5 +1,6 @@
 #include "ui/Strings.h"
 
+#include "data/Catalogue.h"
 #include "data/StringTable.h"
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -85,6 +87,27 @@ QString Str(int number)
         if (!text.isEmpty()) return text;
     }
     return QString::fromStdString(EnglishText(number));
+}
+
+QString MaterialName(const TPipeMaterial& material, bool japanese)
+{
+    if (japanese) return QString::fromStdString(material.NameJa);
+    static const std::pair<const char*, int> kNames[] = {{"SGP", 930},     {"VP", 931},    {"VU", 932},    {"HIVP", 933},
+                                                         {"SUS-TPD", 934}, {"CUP-M", 935}, {"VLP-VA", 936}};
+    // English keeps the catalogue's own name, which the user may have edited.
+    if (Str(89) != QStringLiteral("ENU"))
+        for (const auto& [code, number] : kNames)
+            if (material.Code == code) return Str(number);
+    return QString::fromStdString(material.NameEn);
+}
+
+QString ThemeDisplayName(const QString& fileBaseName)
+{
+    static const std::pair<const char*, int> kThemes[] = {
+        {"Blueprint", 924}, {"Dark", 925}, {"High Contrast", 926}, {"Light", 927}};
+    for (const auto& [name, number] : kThemes)
+        if (fileBaseName == QLatin1String(name)) return Str(number);
+    return fileBaseName;
 }
 
 int SystemLocaleId()

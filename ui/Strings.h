@@ -6,6 +6,16 @@
 // number, otherwise from the program's own English table.
 QString Str(int number);
 
+// The name of a catalogue material as a list or a sheet shows it: the catalogue's Japanese
+// name when `japanese`, the active module's name for the material's code where the module
+// has one (the catalogue carries Japanese and English only), else the catalogue's English.
+struct TPipeMaterial;
+QString MaterialName(const TPipeMaterial& material, bool japanese);
+
+// The name a theme file's base name is shown by: the shipped themes have names in the
+// string table, any other file shows its own name.
+QString ThemeDisplayName(const QString& fileBaseName);
+
 // Locale identifiers of the three interface languages.
 constexpr int kLocaleEnglish = 1033;
 constexpr int kLocaleJapanese = 1041;

@@ -50,6 +50,7 @@ TEST_P(DefaultStylesTest, EveryStyleAppliesRangesEverySizeAndSizesATypicalFlow)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedFiles, DefaultStylesTest,
-                         testing::Values("Quillaby_default_en.cfg", "Quillaby_default_jp.cfg"));
+                         testing::Values("Quillaby_default_en.cfg", "Quillaby_default_jp.cfg",
+                                                         "Quillaby_default_zh.cfg"));
 
 } // namespace

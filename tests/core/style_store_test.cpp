@@ -79,7 +79,10 @@ TEST_F(StyleStoreTest, SourcesInOrderOfPreference)
     WriteStyleFile("Quillaby_default_jp.cfg", {"jp default"});
     EXPECT_EQ(Load(0, index), Names{"en default"});
     EXPECT_EQ(Load(1, index), Names{"jp default"});
-    EXPECT_EQ(Load(2, index), Names{"en default"});  // Chinese has no default file of its own
+    EXPECT_EQ(Load(2, index), Names{"en default"});  // Chinese without its own file: English
+    WriteStyleFile("Quillaby_default_zh.cfg", {"zh default"});
+    EXPECT_EQ(Load(2, index), Names{"zh default"});
+    EXPECT_EQ(Load(0, index), Names{"en default"});
 
     WriteStyleFile("Quillaby.cfg", {"user file"});
     EXPECT_EQ(Load(1, index), Names{"user file"});

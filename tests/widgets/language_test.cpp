@@ -243,7 +243,7 @@ private slots:
         const QString jpn = QStringLiteral("Quillaby.JPN");
         QTest::newRow("Japanese") << 1 << jpn << TModuleFile::Japanese << japanese << "Japanese1" << true;
         QTest::newRow("Chinese") << 2 << QStringLiteral("Quillaby.CHS") << TModuleFile::Chinese
-                                 << QStringLiteral("摩阻损失") << "Chinese1" << false;
+                                 << QStringLiteral("单位水头损失") << "Chinese1" << false;
         QTest::newRow("only the two-letter name") << 1 << QStringLiteral("Quillaby.JP") << TModuleFile::Japanese
                                                   << japanese << "Japanese1" << false;
         QTest::newRow("another language's module only") << 1 << QStringLiteral("Quillaby.CHS") << TModuleFile::Chinese
@@ -382,20 +382,29 @@ private slots:
     {
         QTest::addColumn<int>("lang");
         QTest::addColumn<bool>("japaneseNames");
+        QTest::addColumn<QStringList>("moduleNames"); // names the module gives by code, when not the catalogue's
         QTest::addColumn<QString>("materialGroup");
         QTest::addColumn<QString>("plainLook"); // the theme list's first entry: "&Default" without its accelerator
-        QTest::newRow("English") << 0 << false << QStringLiteral("Pipe Material") << QStringLiteral("Default");
-        QTest::newRow("Japanese") << 1 << true << QStringLiteral("配管材料") << QStringLiteral("標準");
-        QTest::newRow("Chinese") << 2 << false << QStringLiteral("管材") << QStringLiteral("默认");
+        QTest::newRow("English") << 0 << false << QStringList() << QStringLiteral("Pipe Material") << QStringLiteral("Default");
+        QTest::newRow("Japanese") << 1 << true << QStringList() << QStringLiteral("配管材料") << QStringLiteral("標準");
+        // The catalogue has no Chinese names: the module names each shipped material by its code.
+        QTest::newRow("Chinese") << 2 << false
+                                 << QStringList{QStringLiteral("普通配管用碳钢管 (SGP)"), QStringLiteral("硬聚氯乙烯管（厚壁）(VP)"),
+                                                QStringLiteral("硬聚氯乙烯管（薄壁）(VU)"),
+                                                QStringLiteral("给水用耐冲击硬聚氯乙烯管 (HIVP)"),
+                                                QStringLiteral("普通配管用薄壁不锈钢管 (SUS-TPD)"), QStringLiteral("M 型铜管 (CUP-M)"),
+                                                QStringLiteral("给水用衬塑钢管 (SGP-VA)")}
+                                 << QStringLiteral("管材") << QStringLiteral("默认");
     }
 
-    // The editor takes its texts from the module in use when it is created; only the Japanese
-    // one lists the materials by their Japanese names, and a material chosen from that list
-    // is stored by its code whatever name the list shows.
+    // The editor takes its texts from the module in use when it is created; Japanese lists the
+    // catalogue's Japanese names, Chinese the module's names, and a material chosen from that
+    // list is stored by its code whatever name the list shows.
     void editorListsMaterialsInTheLanguage()
     {
         QFETCH(int, lang);
         QFETCH(bool, japaneseNames);
+        QFETCH(QStringList, moduleNames);
         QFETCH(QString, materialGroup);
         QFETCH(QString, plainLook);
         auto form = Start(FolderWithModules(lang));
@@ -410,6 +419,7 @@ private slots:
         QStringList expected, shown;
         for (const TPipeMaterial& m : catalogue)
             expected << QString::fromStdString(japaneseNames ? m.NameJa : m.NameEn);
+        if (!moduleNames.isEmpty()) expected = moduleNames;
         for (int i = 0; i < editor.MatCB->count(); ++i) shown << editor.MatCB->itemText(i);
         QCOMPARE(shown, expected);
         QVERIFY(catalogue.size() > 1 && catalogue[0].NameJa != catalogue[0].NameEn);  // the cases differ
@@ -475,7 +485,7 @@ private slots:
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("frictionLoss");
         QTest::newRow("English to Japanese") << 0 << "Japanese1" << 1 << QStringLiteral("摩擦損失");
-        QTest::newRow("Japanese to Chinese") << 1 << "Chinese1" << 2 << QStringLiteral("摩阻损失");
+        QTest::newRow("Japanese to Chinese") << 1 << "Chinese1" << 2 << QStringLiteral("单位水头损失");
         QTest::newRow("Chinese to English") << 2 << "English1" << 0 << QStringLiteral("Friction Loss");
     }
 
