@@ -10,7 +10,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
 	libcsv-dev qt6-charts-dev poppler-utils \
-	fonts-dejavu-core xvfb xauth time bc \
+	fonts-dejavu-core fonts-wqy-zenhei fonts-morisawa-bizud-gothic xvfb xauth time bc \
 	librsvg2-bin go-md2man man-db desktop-file-utils appstream dpkg-dev file \
 	clang libclang-rt-14-dev
 

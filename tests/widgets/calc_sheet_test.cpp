@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -20,9 +21,15 @@ struct TProgramRun {
     QString out, err;
 };
 
-TProgramRun Run(const QString& program, const QStringList& arguments)
+TProgramRun Run(const QString& program, const QStringList& arguments, const QString& locale = {})
 {
     QProcess p;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANG"), locale);
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        p.setProcessEnvironment(environment);
+    }
     p.start(program, arguments);
     TProgramRun r;
     if (!p.waitForFinished(60000)) return r;
@@ -40,6 +47,17 @@ QStringList PdfPages(const QString& path)
     QStringList pages = r.out.split(QChar(u'\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
+}
+
+// The faces a PDF embeds, by name.
+QStringList PdfFonts(const QString& path)
+{
+    const TProgramRun r = Run(QStringLiteral("pdffonts"), {path});
+    QStringList names;
+    for (const QString& line : r.out.split(u'\n').mid(2))
+        if (!line.trimmed().isEmpty()) names << line.section(u' ', 0, 0);
+    names.sort();
+    return names;
 }
 
 const QString kCli = QStringLiteral(QUILLABY_BIN_DIR "/quillaby-cli");
@@ -154,7 +172,7 @@ private slots:
         r = Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture +
                           QStringList{QStringLiteral("--batch"), csv, QStringLiteral("--pdf"), pdf});
         QCOMPARE(r.status, 3);
-        QVERIFY(r.err.contains(QStringLiteral("line 3")));
+        QVERIFY2(r.err.contains(csv + QStringLiteral(" line 3: ")), qPrintable(r.err));
         text = PdfPages(pdf).join(QStringLiteral("\n"));
         for (const QString& expected : {QStringLiteral("Riser east"), QStringLiteral("Riser west"), Str(721), QStringLiteral("2189")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n") + text));
@@ -169,6 +187,52 @@ private slots:
         // Without a flow or with two inputs the command refuses before drawing anything.
         r = Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture + QStringList{QStringLiteral("--pdf"), pdf});
         QCOMPARE(r.status, 2);
+    }
+
+    void sheetTextIsTheLanguagesOwnWords_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("words");
+        // 器具給水負荷単位 / 器具给水负荷单位 (FU): the fixture units of the load curves, never
+        // the GB 50015 当量 a Chinese engineer would otherwise read into the sheet.
+        const QStringList japanese = {QStringLiteral("計算書"), QStringLiteral("水温"), QStringLiteral("管長"),
+                                      QStringLiteral("器具給水負荷単位"), QStringLiteral("洗浄タンク"),
+                                      QStringLiteral("1 ページ"), QStringLiteral("最大流量")};
+        const QStringList chinese = {QStringLiteral("计算书"), QStringLiteral("工程名称"), QStringLiteral("水温"),
+                                     QStringLiteral("单位水头损失"), QStringLiteral("器具给水负荷单位 (FU)"),
+                                     QStringLiteral("设计秒流量"), QStringLiteral("大便器冲洗水箱"), QStringLiteral("最大流量")};
+        QTest::newRow("Japanese") << 1 << QStringLiteral("C") << japanese;
+        QTest::newRow("Chinese") << 2 << QStringLiteral("C") << chinese;
+        // The language chosen, not the system locale, decides the words and the faces.
+        QTest::newRow("Chinese on a Japanese system") << 2 << QStringLiteral("ja_JP.UTF-8") << chinese;
+    }
+
+    // The sheet's text layer holds the ideographs themselves (U+4E00…), not the look-alike
+    // Kangxi radicals (U+2F00…) a search for 水温 would miss.
+    void sheetTextIsTheLanguagesOwnWords()
+    {
+        QFETCH(int, lang);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, words);
+        WriteIntegers({{"Lang", lang}});
+        const QString pdf = m_temp.filePath(QStringLiteral("lang%1.pdf").arg(lang));
+        const TProgramRun r = Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture +
+                                            QStringList{QStringLiteral("--fixture-units"), QStringLiteral("10"),
+                                                        QStringLiteral("--tanks"), QStringLiteral("--pdf"), pdf},
+                                  locale);
+        QCOMPARE(r.status, 0);
+        const QString text = PdfPages(pdf).join(QStringLiteral("\n"));
+        for (const QString& word : words) QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral("\n") + text));
+        for (const QChar c : text)
+            QVERIFY2(c.unicode() < 0x2E80 || c.unicode() > 0x2FDF, qPrintable(QString::number(c.unicode(), 16)));
+
+        const QStringList fonts = PdfFonts(pdf);
+        QVERIFY(!fonts.isEmpty());
+        static QMap<int, QStringList> seen;  // the faces of each language, from the first row that has it
+        if (seen.contains(lang)) QCOMPARE(fonts, seen[lang]);
+        seen.insert(lang, fonts);
+        if (seen.size() == 2) QVERIFY(seen[1] != seen[2]);  // Chinese does not borrow the Japanese faces
     }
 };
 
