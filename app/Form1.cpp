@@ -6,6 +6,7 @@
 #include "app/LayoutRules.h"
 #include "app/SizeListDelegate.h"
 #include "data/StyleStore.h"
+#include "data/TextFile.h"
 #include "platform/Registry.h"
 #include "ui/SkinManager.h"
 #include "ui/Strings.h"
@@ -152,7 +153,14 @@ bool TForm1::FormCreate()
 
     ApplyResourceTexts();
     m_catalogue.clear();
+    // Without a material nothing can be sized: say which file is missing, in the window's
+    // language, rather than start with an empty size list.
     LoadCatalogue(m_programFolder.toStdString(), m_catalogue, *m_reporter);
+    if (m_catalogue.empty()) {
+        const std::string path = JoinPath(m_programFolder.toStdString(), m_reporter->Text(93));
+        m_reporter->Error(m_reporter->Text(525) + path + m_reporter->Text(526));
+        return false;
+    }
 
     Fuka->clear();
     Ryuu->clear();

@@ -3,6 +3,7 @@
 #include "calc/NumberFormat.h"
 #include "cli/Commands.h"
 #include "cli/ProgramStyles.h"
+#include "data/StringTable.h"
 #include "data/StyleApply.h"
 #include "data/TextFile.h"
 #include "entry/Evaluator.h"
@@ -52,7 +53,7 @@ void Prepare(const TSizeOptions& o, TSession& s)
 {
     const std::string path = o.catalogue.empty() ? JoinPath(ProgramFolder(), "Quillaby.dat") : o.catalogue;
     LoadCatalogueFile(path, s.catalogue, s.reporter);
-    if (s.catalogue.empty()) Fail("The pipe catalogue " + path + " cannot be read or holds no material.", kExitFiles);
+    if (s.catalogue.empty()) Fail(WithArguments(s.reporter.Text(953), {path}), kExitFiles);
     int style = o.style;
     if (o.styles.empty()) {
         int remembered = 0;

@@ -213,6 +213,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {950, "%1 line %2: %3"},
     {951, "The file %1 cannot be opened for reading."},
     {952, "%1: the file is empty; %2."},
+    {953, "The pipe catalogue %1 cannot be read or holds no material."},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];

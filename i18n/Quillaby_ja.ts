@@ -817,5 +817,9 @@ and the settings start afresh.</source>
         <source>%1: the file is empty; %2.</source>
         <translation>%1：ファイルが空です。%2。</translation>
     </message>
+    <message id="953">
+        <source>The pipe catalogue %1 cannot be read or holds no material.</source>
+        <translation>配管材料データ %1 を読み込めないか、材料が一つもありません。</translation>
+    </message>
 </context>
 </TS>

@@ -817,5 +817,9 @@ and the settings start afresh.</source>
         <source>%1: the file is empty; %2.</source>
         <translation>%1：文件为空；%2。</translation>
     </message>
+    <message id="953">
+        <source>The pipe catalogue %1 cannot be read or holds no material.</source>
+        <translation>无法读取管材目录 %1，或其中没有任何管材。</translation>
+    </message>
 </context>
 </TS>

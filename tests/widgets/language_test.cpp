@@ -285,6 +285,30 @@ private slots:
         QCOMPARE(ReadInteger("Lang"), lang);
     }
 
+    void missingCatalogueIsSaidInTheLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("English") << 0 << QStringLiteral("need files-[");
+        QTest::newRow("Japanese") << 1 << QStringLiteral("必要なファイル [");
+        QTest::newRow("Chinese") << 2 << QStringLiteral("找不到所需文件 [");
+    }
+
+    // Without Quillaby.dat no size can be had: the window says which file is missing, in the
+    // chosen language, and does not start with an empty size list.
+    void missingCatalogueIsSaidInTheLanguage()
+    {
+        QFETCH(int, lang);
+        QFETCH(QString, start);
+        const QString folder = FolderWithModules(lang);
+        QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("Quillaby.dat"))));
+        auto form = Start(folder);
+        QVERIFY(!form->Started());
+        QCOMPARE(MessageBox::Shown().size(), 1);
+        const QString shown = MessageBox::Shown().first();
+        QVERIFY2(shown.startsWith(start) && shown.contains(QStringLiteral("Quillaby.dat")), qPrintable(shown));
+    }
+
     // A module without a string number gives that number's English text.
     void missingStringIsEnglish()
     {
