@@ -313,7 +313,7 @@ to overwrite it?</source>
     </message>
     <message id="508">
         <source>(tank)</source>
-        <translation>洗浄タンク</translation>
+        <translation>タンク</translation>
     </message>
     <message id="509">
         <source>Appropriate pipe size is not found!</source>

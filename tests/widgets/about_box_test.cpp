@@ -111,6 +111,34 @@ private slots:
         QCOMPARE(box.LinkTarget(), QUrl::fromLocalFile(folder + QStringLiteral("/Quillaby_Help_jp.html")));
     }
 
+    void shippedModulesTextsFitTheBox_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("Japanese") << kLocaleJapanese << QStringLiteral("バージョン 4.3.8") << QStringLiteral("OK");
+        QTest::newRow("Chinese") << kLocaleChinese << QStringLiteral("版本 4.3.8") << QStringLiteral("确定");
+    }
+
+    // The shipped modules: no English left in the box, and every line shown whole.
+    void shippedModulesTextsFitTheBox()
+    {
+        QFETCH(int, locale);
+        QFETCH(QString, version);
+        QFETCH(QString, ok);
+        QVERIFY(LoadNewResourceModule(QStringLiteral(QUILLABY_BIN_DIR), locale));
+        QWidget main;
+        TAboutBox box(&main, QStringLiteral("4.3.8"), QStringLiteral("6.4.2"), QStringLiteral(QUILLABY_BIN_DIR), 96);
+        const QString credit = Str(91);
+        UnloadResourceModule();
+        QCOMPARE(box.Lt2->text(), version);
+        QVERIFY(box.Lt3->text().contains(QStringLiteral("6.4.2")) && !box.Lt3->text().contains(QStringLiteral("ver.")));
+        QCOMPARE(box.B_Ok->text(), ok);
+        QCOMPARE(box.Lcp2->text(), credit);
+        for (const QLabel* label : {box.Lt2, box.Lt3, box.Lcp2})
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    }
+
     // From the menu: the box has the window's font, and a window kept on top is not on top
     // while the box is open.
     void openedFromTheMenu()
