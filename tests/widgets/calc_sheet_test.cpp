@@ -189,6 +189,35 @@ private slots:
         QCOMPARE(r.status, 2);
     }
 
+    // A row whose message wraps takes the lines it needs: the next row starts below it.
+    void batchRowMessageKeepsToItsRow()
+    {
+        const QString csv = m_temp.filePath(QStringLiteral("wrap.csv"));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("section,flow,length\r\nRiser west,lots,10\r\nRiser north,60,10\r\n");
+        file.close();
+        const QString pdf = m_temp.filePath(QStringLiteral("wrap.pdf"));
+        QCOMPARE(Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture +
+                               QStringList{QStringLiteral("--batch"), csv, QStringLiteral("--pdf"), pdf})
+                     .status,
+                 3);
+        // Words in reading order with their boxes: the bad row's cell runs from "west" to the
+        // quoted field at the end of its message, and must end above the next row's words.
+        const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}).out;
+        static const QRegularExpression word(QStringLiteral(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<)re"));
+        double rowBottom = -1, next = -1;
+        bool inRow = false;
+        for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+            if (m.captured(3) == QStringLiteral("west")) inRow = true;
+            if (inRow) rowBottom = std::max(rowBottom, m.captured(2).toDouble());
+            if (m.captured(3).contains(QStringLiteral("lots"))) inRow = false;
+            if (m.captured(3) == QStringLiteral("north")) next = m.captured(1).toDouble();
+        }
+        QVERIFY(rowBottom > 0 && next > 0);
+        QVERIFY2(rowBottom <= next, qPrintable(QStringLiteral("%1 > %2").arg(rowBottom).arg(next)));
+    }
+
     void sheetTextIsTheLanguagesOwnWords_data()
     {
         QTest::addColumn<int>("lang");
