@@ -212,10 +212,11 @@ QString TFrictionChartView::HoverText(int size, double flow) const
     double velocity = 0;
     const TChartPoint p = ChartLossAt(*m_state, size, flow, &velocity);
     const TSizingState& st = *m_state;
+    const QString colon = Str(947);  // "：" in Japanese and Chinese
     return Str(516) + QStringLiteral(" ") + Q(it->label) + QStringLiteral(" ") +
-           Str(SizeTagString(st.materialCode, st.sizeUnit)) + QStringLiteral("\n") + Str(564) + QStringLiteral(": ") +
+           Str(SizeTagString(st.materialCode, st.sizeUnit)) + QStringLiteral("\n") + Str(564) + colon +
            Number(p.flow) + QStringLiteral(" ") + Q(UnitLabel(TQuantity::Flow, st.flowUnit)) + QStringLiteral("\n") +
-           Str(514) + QStringLiteral(": ") + Number(p.loss) + QStringLiteral(" ") +
-           Q(UnitLabel(TQuantity::Loss, st.lossUnit)) + QStringLiteral("\n") + Str(515) + QStringLiteral(": ") +
+           Str(514) + colon + Number(p.loss) + QStringLiteral(" ") +
+           Q(UnitLabel(TQuantity::Loss, st.lossUnit)) + QStringLiteral("\n") + Str(515) + colon +
            Number(velocity) + QStringLiteral(" ") + Q(UnitLabel(TQuantity::Velocity, st.velocityUnit));
 }

@@ -186,7 +186,7 @@ void TConf::FillCommonGroup()
     CB_SKN->addItem(WithoutAccelerator(Str(356)));
     for (const QString& theme : m_form.ThemeNames()) {
         if (theme.isEmpty()) break;
-        CB_SKN->addItem(theme);
+        CB_SKN->addItem(ThemeDisplayName(theme));
     }
     CB_SKN->setCurrentIndex(m_form.ThemeIndex() < CB_SKN->count() ? m_form.ThemeIndex() : -1);
     CB_VT->setChecked(m_form.topview->isChecked());
