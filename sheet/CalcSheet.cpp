@@ -46,13 +46,15 @@ QString Dimension(const std::string& mm, double factor, int digits)
 // under any locale. The CJK faces are ones whose character map gives each ideograph a
 // glyph of its own: the PDF writer recovers the text of a glyph from the character map,
 // and a face that shares a glyph between an ideograph and its Kangxi radical (U+2Fxx)
-// makes "水" come out of the PDF as "⽔", which no search finds.
+// makes "水" come out of the PDF as "⽔", which no search finds. The other language's face
+// follows, for a style name or a title typed in it (English sheets included).
 QStringList CjkFamilies()
 {
+    const QString chinese = QStringLiteral("WenQuanYi Zen Hei"), japanese = QStringLiteral("BIZ UDPGothic");
     const QString language = Str(89);
-    if (language == QStringLiteral("CHS")) return {QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("AR PL UMing CN")};
-    if (language == QStringLiteral("JPN")) return {QStringLiteral("BIZ UDPGothic"), QStringLiteral("TakaoPGothic")};
-    return {};
+    if (language == QStringLiteral("JPN")) return {japanese, QStringLiteral("TakaoPGothic"), chinese};
+    if (language == QStringLiteral("CHS")) return {chinese, QStringLiteral("AR PL UMing CN"), japanese};
+    return {chinese, japanese};
 }
 
 void UseSheetFonts(QChart& chart)

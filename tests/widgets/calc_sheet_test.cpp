@@ -231,6 +231,8 @@ private slots:
         const QStringList chinese = {QStringLiteral("计算书"), QStringLiteral("工程名称"), QStringLiteral("水温"),
                                      QStringLiteral("单位水头损失"), QStringLiteral("器具给水负荷单位 (FU)"),
                                      QStringLiteral("设计秒流量"), QStringLiteral("大便器冲洗水箱"), QStringLiteral("最大流量")};
+        // A title typed in CJK on an English sheet is as searchable.
+        QTest::newRow("English") << 0 << QStringLiteral("C") << QStringList{QStringLiteral("Calculation Sheet")};
         QTest::newRow("Japanese") << 1 << QStringLiteral("C") << japanese;
         QTest::newRow("Chinese") << 2 << QStringLiteral("C") << chinese;
         // The language chosen, not the system locale, decides the words and the faces.
@@ -244,21 +246,24 @@ private slots:
         QFETCH(int, lang);
         QFETCH(QString, locale);
         QFETCH(QStringList, words);
+        const QString title = QStringLiteral("給水 一 工程");
         WriteIntegers({{"Lang", lang}});
         const QString pdf = m_temp.filePath(QStringLiteral("lang%1.pdf").arg(lang));
         const TProgramRun r = Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture +
                                             QStringList{QStringLiteral("--fixture-units"), QStringLiteral("10"),
-                                                        QStringLiteral("--tanks"), QStringLiteral("--pdf"), pdf},
+                                                        QStringLiteral("--tanks"), QStringLiteral("--title"), title,
+                                                        QStringLiteral("--pdf"), pdf},
                                   locale);
         QCOMPARE(r.status, 0);
         const QString text = PdfPages(pdf).join(QStringLiteral("\n"));
-        for (const QString& word : words) QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral("\n") + text));
+        for (const QString& word : words + QStringList{title}) QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral("\n") + text));
         for (const QChar c : text)
             QVERIFY2(c.unicode() < 0x2E80 || c.unicode() > 0x2FDF, qPrintable(QString::number(c.unicode(), 16)));
 
         const QStringList fonts = PdfFonts(pdf);
         QVERIFY(!fonts.isEmpty());
         static QMap<int, QStringList> seen;  // the faces of each language, from the first row that has it
+        if (lang == 0) return;
         if (seen.contains(lang)) QCOMPARE(fonts, seen[lang]);
         seen.insert(lang, fonts);
         if (seen.size() == 2) QVERIFY(seen[1] != seen[2]);  // Chinese does not borrow the Japanese faces
