@@ -58,8 +58,9 @@ echo "$out/sheet-page1.png"
 
 use_store 1
 shoot sizing "$out/sizing_ja.png"
+# The Chinese default styles give flows in L/s: the same flow, 60 L/min, is 1 L/s there.
 use_store 2
-shoot sizing "$out/sizing_zh_CN.png"
+QUILLABY_SCREENSHOT_FLOW=$(echo "$flow / 60" | bc -l | sed 's/^\./0./; s/\.\?0*$//') shoot sizing "$out/sizing_zh_CN.png"
 use_store 1
 shoot editor "$out/editor_ja.png"
 use_store 2
