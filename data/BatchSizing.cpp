@@ -100,6 +100,9 @@ std::string TBatchSizer::Field(const std::vector<std::string>& fields, TBatchCol
     return i >= 0 && static_cast<size_t>(i) < fields.size() ? fields[static_cast<size_t>(i)] : std::string();
 }
 
+// The field that was not understood, after the language's own colon ("：" in CJK).
+std::string TBatchSizer::Quoted(const std::string& field) const { return m_texts.Text(947) + "\"" + field + "\""; }
+
 void TBatchSizer::Fail(TBatchRow& row, int textNumber, const std::string& detail)
 {
     row.status = TBatchStatus::Error;
@@ -130,23 +133,23 @@ bool TBatchSizer::SizeRow(size_t line, const std::vector<std::string>& fields, T
     double length = 0;
     const bool hasLength = !Blank(row.length);
     if (hasLength && (!ParseNumber(row.length, length) || !std::isfinite(length) || length < 0))
-        return Fail(row, kBadLength, ": \"" + row.length + "\""), true;
+        return Fail(row, kBadLength, Quoted(row.length)), true;
 
     TSizeResult size;
     if (hasFlow) {
         double flow = 0;
         if (!ParseNumber(row.flow, flow) || !std::isfinite(flow) || !(flow > 0))
-            return Fail(row, kBadFlow, ": \"" + row.flow + "\""), true;
+            return Fail(row, kBadFlow, Quoted(row.flow)), true;
         row.designFlow = Trim(row.flow);
         size = SizeFlow(m_state, row.designFlow);
     } else {
         double units = 0;
         if (!ParseNumber(row.fixtureUnits, units) || !std::isfinite(units) || !(units > 0))
-            return Fail(row, kBadFixtureUnits, ": \"" + row.fixtureUnits + "\""), true;
+            return Fail(row, kBadFixtureUnits, Quoted(row.fixtureUnits)), true;
         const std::string curve = Lower(row.curve);
         const bool valves = curve == "valve" || curve == "valves";
         if (!valves && curve != "tank" && curve != "tanks")
-            return Fail(row, kBadCurve, ": \"" + row.curve + "\""), true;
+            return Fail(row, kBadCurve, Quoted(row.curve)), true;
         const TFixtureResult fixture = FlowFromFixtureUnits(m_state, units, valves);
         if (fixture.tooLarge) return Fail(row, kFixtureUnitsTooLarge), true;
         row.designFlow = fixture.flowText;

@@ -71,6 +71,7 @@ public:
 
 private:
     void Fail(TBatchRow& row, int textNumber, const std::string& detail = "");
+    std::string Quoted(const std::string& field) const;
     std::string Field(const std::vector<std::string>& fields, TBatchColumn column) const;
 
     TSizingState& m_state;

@@ -191,7 +191,7 @@
     </message>
     <message id="344">
         <source>Select with Recommendation Velocity</source>
-        <translation>按推荐流速选型</translation>
+        <translation>各管径推荐流速</translation>
     </message>
     <message id="345">
         <source>&amp;Save</source>
@@ -679,7 +679,7 @@ and the settings start afresh.</source>
     </message>
     <message id="760">
         <source>Loss over length</source>
-        <translation>沿程损失</translation>
+        <translation>沿程水头损失</translation>
     </message>
     <message id="761">
         <source>Section</source>
