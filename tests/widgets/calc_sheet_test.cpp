@@ -189,6 +189,29 @@ private slots:
         QCOMPARE(r.status, 2);
     }
 
+    void dialogButtonsHaveTheirOwnAccelerators_data()
+    {
+        QTest::addColumn<int>("locale");
+        QTest::newRow("English") << kLocaleEnglish;
+        QTest::newRow("Japanese") << kLocaleJapanese;
+        QTest::newRow("Chinese") << kLocaleChinese;
+    }
+
+    void dialogButtonsHaveTheirOwnAccelerators()
+    {
+        QFETCH(int, locale);
+        if (locale != kLocaleEnglish) QVERIFY(LoadNewResourceModule(QStringLiteral(QUILLABY_BIN_DIR), locale));
+        TSheetDialog dialog([] { return TSheetContent{}; });
+        UnloadResourceModule();
+        QList<QKeySequence> keys;
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            QVERIFY2(!key.isEmpty() && !keys.contains(key), qPrintable(button->text()));
+            keys << key;
+        }
+        QCOMPARE(keys.size(), 3);
+    }
+
     // A row whose message wraps takes the lines it needs: the next row starts below it.
     void batchRowMessageKeepsToItsRow()
     {
