@@ -211,7 +211,8 @@ private slots:
                 if (!missing.contains(QString::number(n))) missing << QString::number(n);
                 continue;
             }
-            for (const QString& kept : {QStringLiteral("%s"), QStringLiteral("\n"), QStringLiteral("|")})
+            for (const QString& kept : {QStringLiteral("%s"), QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3"),
+                                        QStringLiteral("\n"), QStringLiteral("|")})
                 if (text.count(kept) != english.count(kept))
                     faults << QStringLiteral("%1: \"%2\" not kept").arg(n).arg(kept == u'\n' ? QStringLiteral("\\n") : kept);
             if (Accelerators(english).size() != Accelerators(text).size())
