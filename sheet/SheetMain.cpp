@@ -21,13 +21,6 @@
 
 namespace {
 
-// Row messages in the active language, like the rest of the sheet.
-class TActiveTexts : public TReporter {
-public:
-    void Error(const std::string& text) override { std::cerr << text << "\n"; }
-    std::string Text(int number) const override { return Str(number).toStdString(); }
-};
-
 int Run(const TSheetOptions& o)
 {
     // The sheet speaks the program's language, as the window would.
@@ -35,6 +28,8 @@ int Run(const TSheetOptions& o)
     LoadNewResourceModule(QString::fromStdString(ProgramFolder()),
                           lang == 1 ? kLocaleJapanese : lang == 2 ? kLocaleChinese : kLocaleEnglish);
     TSession s;
+    // Messages in the active language, like the rest of the sheet.
+    s.reporter.texts = [](int number) { return Str(number).toStdString(); };
     Prepare(o, s);
     TSheetContent c;
     c.title = o.title.empty() ? RememberedSheetTitle() : QString::fromStdString(o.title);
@@ -49,7 +44,7 @@ int Run(const TSheetOptions& o)
         c.input = TSheetContent::TInput::Batch;
         c.batchFile = QString::fromStdString(o.batch);
         std::ifstream in(o.batch, std::ios::binary);
-        const TActiveTexts texts;
+        const TReporter& texts = s.reporter;
         if (!in) Fail(WithArguments(texts.Text(951), {o.batch}), kExitFiles);
         auto lineMessage = [&](size_t line, const std::string& message) {
             return WithArguments(texts.Text(950), {o.batch, std::to_string(line), message});
