@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -100,6 +101,16 @@ inline void CloseWindow(std::unique_ptr<TForm1>& form)
 inline QList<QAction*> ContextMenuItems(const QWidget& window)
 {
     return Find<QMenu>(window, "Popr")->actions();
+}
+
+// Before measuring Japanese (lang 1) or Chinese (lang 2) captions: without a font for the
+// language every character is an empty box of one width, and the measure would pass wrongly.
+inline void RequireFontFor(int lang)
+{
+    const QFontDatabase::WritingSystem system = lang == 1 ? QFontDatabase::Japanese : QFontDatabase::SimplifiedChinese;
+    QVERIFY2(!QFontDatabase::families(system).isEmpty(),
+             lang == 1 ? "no Japanese font installed (make test installs one)"
+                       : "no Chinese font installed (make test installs one)");
 }
 
 } // namespace test

@@ -362,6 +362,7 @@ private slots:
     {
         QFETCH(int, lang);
         QFETCH(int, fontSize);
+        RequireFontFor(lang);
         const QString folder = FolderWithModules(lang);
         WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
         auto form = Start(folder);
@@ -434,6 +435,7 @@ private slots:
     {
         QFETCH(int, lang);
         QFETCH(int, fontSize);
+        RequireFontFor(lang);
         const QString folder = FolderWithModules(lang);
         WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
         auto form = Start(folder);

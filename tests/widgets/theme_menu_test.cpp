@@ -2,6 +2,7 @@
 // be used, and the interface font.
 #include "WindowTestSupport.h"
 
+#include "ui/FontFamilies.h"
 #include "ui/SkinManager.h"
 #include "ui/Strings.h"
 
@@ -321,11 +322,29 @@ private slots:
         QVERIFY(registry.OpenKey(kSettingsKey, false) && registry.ReadString("Font_Name", stored));
         QCOMPARE(stored, "No Such Face Anywhere");
 
-        const QStringList families = QFontDatabase::families();
-        QVERIFY(!families.isEmpty());
-        QVERIFY(registry.WriteString("Font_Name", families.last().toStdString()));
-        Start();
-        QCOMPARE(m_form->font().family(), families.last());
+        // The generic names the font box offers ("Serif" and the like) are used as chosen too,
+        // though the system's first choice for them may not be installed.
+        const QStringList offered = ChoosableFontFamilies();
+        for (const QString& generic : {QStringLiteral("Serif"), QStringLiteral("Monospace")}) {
+            QVERIFY2(offered.contains(generic), qPrintable(generic));
+            m_form.reset();
+            QVERIFY(registry.WriteString("Font_Name", generic.toStdString()));
+            Start();
+            QCOMPARE(m_form->font().family(), generic);
+        }
+        for (const QString& family : offered) QVERIFY2(IsInstalledFamily(family), qPrintable(family));
+    }
+
+    // A family that several foundries install is offered once, by the name that finds it.
+    void fontBoxListsEachFamilyOnce()
+    {
+        const QStringList installed{QStringLiteral("Nimbus Sans [UKWN]"), QStringLiteral("Nimbus Sans [URW ]"),
+                                    QStringLiteral("nimbus sans [urw]"), QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("A [B] C")};
+        QCOMPARE(WithoutFoundries(installed),
+                 (QStringList{QStringLiteral("A [B] C"), QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans")}));
+        const QStringList offered = ChoosableFontFamilies();
+        QCOMPARE(offered, WithoutFoundries(offered));
     }
 };
 
