@@ -1,10 +1,10 @@
 #include "chart/ChartForm.h"
 
 #include "chart/FrictionChartView.h"
+#include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/Strings.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -34,7 +34,7 @@ TChartForm::TChartForm(const TSizingState& state, std::function<int()> chosen, Q
     connect(m_png, &QPushButton::clicked, this, [this] { SaveClick(false); });
     connect(m_svg, &QPushButton::clicked, this, [this] { SaveClick(true); });
     m_askPath = [this](const QString& caption, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, caption, QString(), filter);
+        return FileDialog::GetSaveFileName(this, caption, FileDialog::RememberedFolder(QStringLiteral("Chart")), {}, filter);
     };
     resize(760, 560);
     StyleApplied();
@@ -46,10 +46,9 @@ void TChartForm::FlowSized() { m_view->UpdateDesign(m_state, m_chosen ? m_chosen
 
 void TChartForm::SaveClick(bool svg)
 {
-    const QString path = m_askPath(svg ? Str(704) : Str(703), svg ? Str(706) : Str(705));
+    const QString path = m_askPath(TitleOfCaption(svg ? Str(704) : Str(703)), svg ? Str(706) : Str(705));
     if (path.isEmpty()) return;
-    if (svg) ExportSvg(path);
-    else ExportPng(path);
+    if (svg ? ExportSvg(path) : ExportPng(path)) FileDialog::RememberFolder(QStringLiteral("Chart"), path);
 }
 
 namespace {

@@ -6,6 +6,10 @@
 // number, otherwise from the program's own English table.
 QString Str(int number);
 
+// A menu or button caption as a window title: "Save as &PNG..." → "Save as PNG",
+// "PNG 形式で保存(&P)..." → "PNG 形式で保存"; "&&" stays one "&".
+QString TitleOfCaption(const QString& caption);
+
 // Locale identifiers of the three interface languages.
 constexpr int kLocaleEnglish = 1033;
 constexpr int kLocaleJapanese = 1041;

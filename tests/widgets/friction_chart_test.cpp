@@ -7,6 +7,7 @@
 #include "calc/Units.h"
 #include "chart/ChartForm.h"
 #include "chart/FrictionChartView.h"
+#include "ui/FileDialog.h"
 #include "ui/Strings.h"
 
 #include <QChart>
@@ -201,6 +202,35 @@ private slots:
         QCOMPARE(MessageBox::Shown().size(), 1);
         QVERIFY(MessageBox::Shown().first().contains(QStringLiteral("no-such-folder/chart.png")));
         QVERIFY(!QFile::exists(next));
+    }
+
+    // The export dialogs are titled without accelerator or ellipsis, open where the last
+    // export went (after the chart was closed too), and add the extension a name lacks.
+    void exportDialogsRememberTheFolderAndAddTheExtension()
+    {
+        FileDialog::ClearRequests();
+        const QString folder = m_temp.filePath(QStringLiteral("exports"));
+        QVERIFY(QDir().mkpath(folder));
+        TChartForm* chart = OpenChart();
+        FileDialog::SetNextFileName(folder + QStringLiteral("/Site \"North\""));
+        QTest::mouseClick(chart->PngButton(), Qt::LeftButton);
+        QVERIFY(!QImage(folder + QStringLiteral("/Site \"North\".png")).isNull());
+        chart->close();
+        QTRY_VERIFY(!m_form->ChartForm());
+
+        m_form->FrictionChart1->trigger();
+        chart = m_form->ChartForm();
+        QVERIFY(chart);
+        FileDialog::SetNextFileName(folder + QStringLiteral("/chart"));
+        QTest::mouseClick(chart->SvgButton(), Qt::LeftButton);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/chart.svg")));
+        const QList<FileDialog::Request> asked = FileDialog::Requests();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].title, QStringLiteral("Save as PNG"));
+        QCOMPARE(asked[1].title, QStringLiteral("Save as SVG"));
+        QVERIFY(asked[0].folder != QDir::currentPath());
+        QCOMPARE(asked[1].folder, folder);
+        FileDialog::ClearRequests();
     }
 };
 
