@@ -1,6 +1,7 @@
 // The friction-loss chart window and the calculation sheet, both fed from the window's
 // working state.
 #include "app/Form1.h"
+#include "app/LayoutRules.h"
 #include "chart/ChartForm.h"
 #include "sheet/SheetDialog.h"
 #include "ui/Strings.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 TChartForm* TForm1::ChartForm() const { return m_chartForm.data(); }
 
@@ -19,6 +21,15 @@ void TForm1::FrictionChart1Click()
         m_chartForm->setAttribute(Qt::WA_DeleteOnClose);
         connect(this, &TForm1::StyleApplied, m_chartForm, &TChartForm::StyleApplied);
         connect(this, &TForm1::FlowSized, m_chartForm, &TChartForm::FlowSized);
+        // Beside the window rather than wherever the window manager puts it; the chart's own
+        // frame is not known before it is shown, so the window's margins stand in for it.
+        if (const QScreen* screen = this->screen()) {
+            const QRect available = screen->availableGeometry();
+            const QSize margins = frameGeometry().size() - size();
+            const QRect owner = frameGeometry().translated(-available.topLeft());
+            m_chartForm->move(available.topLeft() +
+                              BesideFramePosition(owner, m_chartForm->size() + margins, available.size()));
+        }
     }
     m_chartForm->show();
     m_chartForm->raise();

@@ -9,11 +9,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
 TChartForm::TChartForm(const TSizingState& state, std::function<int()> chosen, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_chosen(std::move(chosen))
+    // A dialog-type window belongs to its owner: the window manager keeps it above the main
+    // window, which may be kept on top of every other window.
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      m_state(state), m_chosen(std::move(chosen))
 {
     setObjectName(QStringLiteral("ChartForm"));
     setWindowTitle(Str(702));
@@ -36,6 +41,8 @@ TChartForm::TChartForm(const TSizingState& state, std::function<int()> chosen, Q
     m_askPath = [this](const QString& caption, const QString& filter) {
         return FileDialog::GetSaveFileName(this, caption, FileDialog::RememberedFolder(QStringLiteral("Chart")), {}, filter);
     };
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     resize(760, 560);
     StyleApplied();
 }

@@ -20,7 +20,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include <nlohmann/json.hpp>
 
@@ -154,9 +156,24 @@ private slots:
         // Hovering a size's line names the size with flow, loss and velocity at the cursor.
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         TFrictionChartView* view = chart->View();
-        QLineSeries* hovered = view->SizeSeries(0);
-        const QPointF scene = view->chart()->mapToPosition(hovered->at(hovered->count() / 3), hovered);
-        const QPoint at = view->mapFromScene(scene);
+        // The chart opens beside the window and may overlap it where the screen is small: the
+        // point hovered is one the window does not cover.
+        QLineSeries* hovered = nullptr;
+        QPoint at;
+        for (int size = 0; !hovered && view->SizeSeries(size); ++size) {
+            QLineSeries* line = view->SizeSeries(size);
+            for (int i = 1; i + 1 < line->count(); ++i) {
+                const QPoint p = view->mapFromScene(view->chart()->mapToPosition(line->at(i), line));
+                const QPoint global = view->viewport()->mapToGlobal(p);
+                if (m_form->frameGeometry().adjusted(-10, -10, 10, 10).contains(global) ||
+                    !view->viewport()->rect().adjusted(10, 10, -10, -10).contains(p))
+                    continue;
+                hovered = line;
+                at = p;
+                break;
+            }
+        }
+        QVERIFY(hovered);
         QTest::mouseMove(view->viewport(), at + QPoint(0, 8));
         QTest::mouseMove(view->viewport(), at);
         QTRY_VERIFY(QToolTip::isVisible());
@@ -202,6 +219,48 @@ private slots:
         QCOMPARE(MessageBox::Shown().size(), 1);
         QVERIFY(MessageBox::Shown().first().contains(QStringLiteral("no-such-folder/chart.png")));
         QVERIFY(!QFile::exists(next));
+    }
+
+    // The chart and its file dialog belong to the window that opened them, so that the
+    // window manager keeps them above the main window even when it is kept on top.
+    void chartAndItsDialogStayAboveTheWindow()
+    {
+        m_form->topview->trigger();
+        QVERIFY(m_form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        TChartForm* chart = OpenChart();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QCOMPARE(chart->windowType(), Qt::Dialog);
+        QCOMPARE(chart->windowHandle()->transientParent(), m_form->windowHandle());
+        QVERIFY(chart->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            seen = true;
+            QCOMPARE(dialog->windowHandle()->transientParent(), chart->windowHandle());
+            dialog->close();
+        });
+        QTest::mouseClick(chart->PngButton(), Qt::LeftButton);
+        QVERIFY(seen);
+    }
+
+    void escapeAndCtrlWCloseTheChart_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+
+    void escapeAndCtrlWCloseTheChart()
+    {
+        QFETCH(QKeySequence, keys);
+        TChartForm* chart = OpenChart();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        chart->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), chart->windowHandle());
+        QTest::keySequence(chart, keys);
+        QTRY_VERIFY(!m_form->ChartForm());
+        QVERIFY(m_form->isVisible());
     }
 
     // The export dialogs are titled without accelerator or ellipsis, open where the last
