@@ -21,6 +21,17 @@ void TForm1::FrictionChart1Click()
         m_chartForm->setAttribute(Qt::WA_DeleteOnClose);
         connect(this, &TForm1::StyleApplied, m_chartForm, &TChartForm::StyleApplied);
         connect(this, &TForm1::FlowSized, m_chartForm, &TChartForm::FlowSized);
+        m_chartForm->SetDescriber([this] {
+            std::pair<QString, QString> shown;
+            if (m_styleIndex >= 0 && static_cast<size_t>(m_styleIndex) < m_styles.size())
+                shown.first = QString::fromStdString(m_styles[static_cast<size_t>(m_styleIndex)].Name);
+            shown.second = QString::fromStdString(m_state.materialCode);
+            const size_t m = FindMaterial(m_catalogue, m_state.materialCode);
+            if (m < m_catalogue.size())
+                shown.second += QStringLiteral(" — ") + QString::fromStdString(Str(89) == QStringLiteral("JPN") ? m_catalogue[m].NameJa
+                                                                                                            : m_catalogue[m].NameEn);
+            return shown;
+        });
         // Beside the window rather than wherever the window manager puts it; the chart's own
         // frame is not known before it is shown, so the window's margins stand in for it.
         if (const QScreen* screen = this->screen()) {

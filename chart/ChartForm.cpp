@@ -47,7 +47,20 @@ TChartForm::TChartForm(const TSizingState& state, std::function<int()> chosen, Q
     StyleApplied();
 }
 
-void TChartForm::StyleApplied() { m_view->Rebuild(m_state, m_chosen ? m_chosen() : -1); }
+void TChartForm::SetDescriber(TDescriber describe)
+{
+    m_describe = std::move(describe);
+    StyleApplied();
+}
+
+void TChartForm::StyleApplied()
+{
+    if (m_describe) {
+        const auto [style, material] = m_describe();
+        m_view->SetDescription(style, material);
+    }
+    m_view->Rebuild(m_state, m_chosen ? m_chosen() : -1);
+}
 
 void TChartForm::FlowSized() { m_view->UpdateDesign(m_state, m_chosen ? m_chosen() : -1); }
 

@@ -6,6 +6,7 @@
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
 #include "chart/ChartForm.h"
+#include "chart/ChartLabels.h"
 #include "chart/FrictionChartView.h"
 #include "ui/FileDialog.h"
 #include "ui/Strings.h"
@@ -219,6 +220,82 @@ private slots:
         QCOMPARE(MessageBox::Shown().size(), 1);
         QVERIFY(MessageBox::Shown().first().contains(QStringLiteral("no-such-folder/chart.png")));
         QVERIFY(!QFile::exists(next));
+    }
+
+    void labelPlacementRule_data()
+    {
+        QTest::addColumn<QList<QPointF>>("anchors");
+        QTest::addColumn<QList<QPolygonF>>("lines");
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<int>("shown");  // -1: some, not all
+        const QRectF wide(0, 0, 400, 300);
+        QTest::newRow("apart") << QList<QPointF>{{100, 100}, {300, 100}} << QList<QPolygonF>{{}, {}} << wide << 2;
+        QTest::newRow("same end: the second moves aside")
+            << QList<QPointF>{{200, 150}, {200, 150}} << QList<QPolygonF>{{}, {}} << wide << 2;
+        QTest::newRow("crowded: some left out")
+            << QList<QPointF>(12, QPointF(200, 150)) << QList<QPolygonF>(12) << wide << -1;
+        // A line falling to the right, named at its lower end: the place above would cover it.
+        QTest::newRow("not on its own line")
+            << QList<QPointF>{{200, 150}} << QList<QPolygonF>{QPolygonF{QPointF(100, 50), QPointF(200, 150)}} << wide << 1;
+        QTest::newRow("no room in the area") << QList<QPointF>{{5, 5}} << QList<QPolygonF>{{}} << QRectF(0, 0, 20, 10) << 0;
+    }
+
+    // Names never overlap each other nor cover their own line, and stay inside the plot.
+    void labelPlacementRule()
+    {
+        QFETCH(QList<QPointF>, anchors);
+        QFETCH(QList<QPolygonF>, lines);
+        QFETCH(QRectF, area);
+        QFETCH(int, shown);
+        std::vector<TChartLabel> labels;
+        for (qsizetype i = 0; i < anchors.size(); ++i) labels.push_back({QSizeF(40, 12), anchors[i], lines[i]});
+        const std::vector<std::optional<QRectF>> placed = PlaceChartLabels(labels, area);
+        QCOMPARE(placed.size(), labels.size());
+        int count = 0;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (!placed[i]) continue;
+            ++count;
+            QVERIFY(area.contains(*placed[i]));
+            QVERIFY(!LineCrossesBox(labels[i].line, *placed[i]));
+            QVERIFY(QLineF(placed[i]->center(), labels[i].anchor).length() < 40);  // near its line's end
+            for (size_t k = 0; k < i; ++k) QVERIFY(!placed[k] || !placed[k]->intersects(*placed[i]));
+        }
+        if (shown >= 0) QCOMPARE(count, shown);
+        else QVERIFY(count > 2 && count < anchors.size());
+    }
+
+    // On the real chart, for each style: the names shown keep apart and off their own lines,
+    // and the title says style, material and design flow, in the SVG export too.
+    void chartLabelsKeepApartAndTitleSaysWhatIsShown()
+    {
+        TChartForm* chart = OpenChart();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        EnterFlow(QStringLiteral("60"));
+        for (int style = 0; style < 2; ++style) {
+            if (style > 0) QTest::keyClick(Find<TDropDownComboBox>(*m_form, "StylCb"), Qt::Key_Down);
+            QApplication::processEvents();
+            const TFrictionChartView* view = chart->View();
+            const auto& labels = view->ShownLabels();
+            QVERIFY(labels.size() > 10);
+            QVERIFY(std::any_of(labels.begin(), labels.end(), [](const auto& l) { return !l.sizeLine; }));
+            for (size_t i = 0; i < labels.size(); ++i) {
+                QVERIFY2(!LineCrossesBox(labels[i].line, labels[i].box), qPrintable(labels[i].text));
+                QVERIFY(view->chart()->plotArea().contains(labels[i].box));
+                for (size_t k = 0; k < i; ++k)
+                    QVERIFY2(!labels[k].box.intersects(labels[i].box), qPrintable(labels[k].text + u'/' + labels[i].text));
+            }
+            const QString title = view->chart()->title();
+            const QString name = QString::fromStdString(m_form->Styles()[static_cast<size_t>(m_form->StyleIndex())].Name);
+            for (const QString& part : {name.toHtmlEscaped(), QString::fromStdString(m_form->SizingState().materialCode),
+                                        Str(707) + QStringLiteral(": ")})
+                QVERIFY2(title.contains(part), qPrintable(title + QStringLiteral(" lacks ") + part));
+        }
+        const QString svg = m_temp.filePath(QStringLiteral("titled.svg"));
+        QVERIFY(chart->ExportSvg(svg));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QStringLiteral("Cubic metres")));
     }
 
     // The chart and its file dialog belong to the window that opened them, so that the
