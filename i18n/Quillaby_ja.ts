@@ -709,5 +709,17 @@ and the settings start afresh.</source>
         <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
         <translation>Q: 流量 [m³/s], D: 内径 [m], V: 流速 [m/s], g = 9.80665 m/s²; h: 管長 1 m あたりの損失水頭 [m], × 1000 = mmAq/m</translation>
     </message>
+    <message id="800">
+        <source>This theme file cannot be used; the look stays as it is:
+</source>
+        <translation>このテーマ ファイルは使用できません。表示は変更されません:
+</translation>
+    </message>
+    <message id="801">
+        <source>No program could open the page. It is here:
+</source>
+        <translation>ページを開けるプログラムがありません。ページの場所:
+</translation>
+    </message>
 </context>
 </TS>

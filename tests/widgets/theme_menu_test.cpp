@@ -266,11 +266,17 @@ private slots:
             QVERIFY(!m_form->SKM->Active());
             QCOMPARE(Checked(), m_form->Skin00);
             QCOMPARE(qApp->styleSheet(), QString());
+            QVERIFY(MessageBox::Shown().isEmpty()); // not chosen by the user: no box
             m_form->ChooseTheme(2); // Good
-            m_form->ChooseTheme(1); // Bad, twice
+            m_form->ChooseTheme(1); // Bad, twice: each time the check goes back and a box says so
+            QCOMPARE(Checked(), m_form->Skin1->actions().at(2));
+            QCOMPARE(m_form->ThemeIndex(), 2);
             m_form->ChooseTheme(1);
+            QCOMPARE(Checked(), m_form->Skin1->actions().at(2));
             errors = capture.Text();
         }
+        QCOMPARE(MessageBox::Shown().size(), 2);
+        QVERIFY(MessageBox::Shown().first().contains(QStringLiteral("Bad.asz")));
         QCOMPARE(errors.count(QStringLiteral("Bad.asz")), 1);
         QCOMPARE(errors.count(u'\n'), 1);
         QCOMPARE(qApp->styleSheet(), QString::fromUtf8(Sheet(QStringLiteral("Good"))));
