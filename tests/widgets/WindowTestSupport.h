@@ -7,13 +7,23 @@
 #include "data/SelectionStyle.h"
 #include "data/TextFile.h"
 #include "platform/Registry.h"
+#include "ui/CaptionFit.h"
 #include "ui/MessageBox.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -7,6 +7,7 @@
 #include "data/StringTable.h"
 #include "editor/Conf.h"
 #include "editor/PipeStyle.h"
+#include "ui/SkinManager.h"
 #include "ui/Strings.h"
 
 #include <QAction>
@@ -66,28 +67,6 @@ QString Accelerators(const QString& text)
         ++i;
     }
     return keys;
-}
-
-// The captions of a dialog's buttons, labels, check boxes and groups that do not show whole:
-// a text wider than the place its control has, or a control reaching out of its parent.
-QStringList ClippedCaptions(const QWidget& dialog)
-{
-    QStringList clipped;
-    const auto report = [&](const QWidget* w, const QString& text, bool fits) {
-        const QRect shown(w->mapTo(&dialog, QPoint(0, 0)), w->size());
-        if (!fits || !dialog.rect().contains(shown)) clipped << w->objectName() + QStringLiteral(" \"") + text + u'"';
-    };
-    const auto width = [](const QWidget* w, QString text) {
-        text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); // the accelerator shows as an underline
-        return QFontMetrics(w->font()).horizontalAdvance(text);
-    };
-    for (const QPushButton* b : dialog.findChildren<QPushButton*>())
-        if (!b->text().isEmpty()) report(b, b->text(), width(b, b->text()) + 4 <= b->width()); // inside the frame
-    for (const QLabel* l : dialog.findChildren<QLabel*>())
-        if (!l->text().isEmpty()) report(l, l->text(), width(l, l->text()) <= l->contentsRect().width());
-    for (const QCheckBox* c : dialog.findChildren<QCheckBox*>()) report(c, c->text(), c->sizeHint().width() <= c->width());
-    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>()) report(g, g->title(), width(g, g->title()) + 8 <= g->width());
-    return clipped;
 }
 
 // What lies in the program folder under a module's name.
@@ -444,19 +423,62 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCOMPARE(editor.CB_LAG->currentData().toInt(), lang);  // the module's texts are shown
-        QStringList clipped = ClippedCaptions(editor);
+        QStringList clipped = CutCaptions(editor);
 
         bool nameDialogSeen = false;
         QTimer::singleShot(0, qApp, [&] {
             auto* dialog = qobject_cast<TPipeStyle*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             nameDialogSeen = true;
-            clipped << ClippedCaptions(*dialog);
+            clipped << CutCaptions(*dialog);
             QTest::mouseClick(dialog->Btn2, Qt::LeftButton);
         });
         QTest::mouseClick(editor.NewBTN, Qt::LeftButton);
         QVERIFY(nameDialogSeen);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+    }
+
+    void everyCaptionWholeInEveryLook_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("fontSize");
+        const QStringList themes = QStringList{QString()} +
+            QDir(QStringLiteral(QUILLABY_RESOURCES "/Skins")).entryList({QStringLiteral("*.asz")}, QDir::Files);
+        for (const QString& theme : themes)
+            for (int lang : {0, 1, 2})
+                for (int size = 8; size <= 12; ++size)
+                    QTest::addRow("%s, %s, %d pt", theme.isEmpty() ? "plain" : qPrintable(theme),
+                                  lang == 0 ? "English" : lang == 1 ? "Japanese" : "Chinese", size)
+                        << theme << lang << size;
+    }
+
+    // The main window's and the editor's captions, unit boxes included, show whole in every
+    // look, language and interface font size: measured inside the frame and padding the
+    // look gives each control.
+    void everyCaptionWholeInEveryLook()
+    {
+        QFETCH(QString, theme);
+        QFETCH(int, lang);
+        QFETCH(int, fontSize);
+        if (lang > 0) RequireFontFor(lang);
+        const QString folder = FolderWithModules(lang);
+        if (!theme.isEmpty()) {
+            QDir().mkpath(folder + QStringLiteral("/Skins"));
+            QVERIFY(QFile::copy(QStringLiteral(QUILLABY_RESOURCES "/Skins/") + theme, folder + QStringLiteral("/Skins/") + theme));
+        }
+        WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
+        auto form = Start(folder);
+        QVERIFY(form->Started());
+        if (!theme.isEmpty()) form->ChooseTheme(1);
+        QCOMPARE(form->SKM->Active(), !theme.isEmpty());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        TConf editor(*form);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QStringList cut = CutCaptions(*form) + CutCaptions(editor);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
     void languageInUseIsNotARestart()
