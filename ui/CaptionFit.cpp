@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,3 +55,11 @@ QStringList CutCaptions(const QWidget& window)
     return cut;
 }
 
+
+int TitleBarWidth(const QWidget& window)
+{
+    QFont title = window.font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    return metrics.horizontalAdvance(window.windowTitle()) + 5 * (metrics.height() + 8);
+}

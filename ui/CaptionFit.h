@@ -8,3 +8,8 @@ class QWidget;
 // padding of a theme included), or a control reaching out of its window. Hidden controls
 // show nothing and are passed over.
 QStringList CutCaptions(const QWidget& window);
+
+// The width a window's frame needs to show its whole title beside the window manager's icon
+// and buttons. The manager's own title font is not known: the window's font in bold stands in
+// for it, and five squares of the title bar's height for the icon, the buttons and the edges.
+int TitleBarWidth(const QWidget& window);

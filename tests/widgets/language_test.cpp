@@ -406,15 +406,23 @@ private slots:
         QCOMPARE(editor.WorkingList()[current].Material, catalogue[static_cast<size_t>(other)].Code);
     }
 
-    void editorTextsFit_data() { translatedTextsFit_data(); }
+    void editorTextsFit_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("fontSize");
+        for (int lang : {0, 1, 2})
+            for (int size = 8; size <= 12; ++size)
+                QTest::addRow("%s, %d pt", lang == 0 ? "English" : lang == 1 ? "Japanese" : "Chinese", size) << lang << size;
+    }
 
-    // Every caption of the style editor and of its name dialog shows whole in both languages
-    // at every interface font size: no button, label, check box or group title is cut short.
+    // Every caption of the style editor and of its name dialogs shows whole in the three
+    // languages at every interface font size: no button, label, check box or group title is
+    // cut short, and the name dialogs are wide enough for their titles.
     void editorTextsFit()
     {
         QFETCH(int, lang);
         QFETCH(int, fontSize);
-        RequireFontFor(lang);
+        if (lang > 0) RequireFontFor(lang);
         const QString folder = FolderWithModules(lang);
         WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
         auto form = Start(folder);
@@ -431,10 +439,22 @@ private slots:
             QVERIFY(dialog);
             nameDialogSeen = true;
             clipped << CutCaptions(*dialog);
+            if (dialog->width() < TitleBarWidth(*dialog)) clipped << QStringLiteral("title \"") + dialog->windowTitle() + u'"';
             QTest::mouseClick(dialog->Btn2, Qt::LeftButton);
         });
         QTest::mouseClick(editor.NewBTN, Qt::LeftButton);
         QVERIFY(nameDialogSeen);
+        bool renameSeen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<TPipeStyle*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            renameSeen = true;
+            // The window manager's title bar is as wide as the dialog: the title fits in it.
+            if (dialog->width() < TitleBarWidth(*dialog)) clipped << QStringLiteral("title \"") + dialog->windowTitle() + u'"';
+            QTest::mouseClick(dialog->Btn2, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor.RenameBTN, Qt::LeftButton);
+        QVERIFY(renameSeen);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
     }
 
