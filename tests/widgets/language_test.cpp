@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/DropDownComboBox.h"
+#include "chart/ChartForm.h"
 #include "data/StringTable.h"
 #include "editor/Conf.h"
 #include "editor/PipeStyle.h"
@@ -473,8 +474,8 @@ private slots:
                         << theme << lang << size;
     }
 
-    // The main window's and the editor's captions, unit boxes included, show whole in every
-    // look, language and interface font size: measured inside the frame and padding the
+    // The captions of the main window, the editor, the chart and the sheet's dialog, unit
+    // boxes included, show whole in every look, language and interface font size: measured inside the frame and padding the
     // look gives each control.
     void everyCaptionWholeInEveryLook()
     {
@@ -497,7 +498,21 @@ private slots:
         TConf editor(*form);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        const QStringList cut = CutCaptions(*form) + CutCaptions(editor);
+        QStringList cut = CutCaptions(*form) + CutCaptions(editor);
+        editor.close();
+        form->FrictionChart1->trigger();
+        QVERIFY(form->ChartForm());
+        cut << CutCaptions(*form->ChartForm());
+        bool sheetSeen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            QVERIFY(sheet);
+            sheetSeen = true;
+            cut << CutCaptions(*sheet);
+            sheet->close();
+        });
+        Find<QAction>(*form, "CalcSheet1")->trigger();
+        QVERIFY(sheetSeen);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
