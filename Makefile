@@ -10,7 +10,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
 	libcsv-dev qt6-charts-dev poppler-utils \
-	fonts-dejavu-core fonts-wqy-zenhei fonts-morisawa-bizud-gothic xvfb xauth time bc \
+	fonts-dejavu-core fonts-noto-cjk fonts-wqy-zenhei fonts-morisawa-bizud-gothic xvfb xauth time bc \
 	librsvg2-bin go-md2man man-db desktop-file-utils appstream dpkg-dev file \
 	clang libclang-rt-14-dev
 
@@ -69,7 +69,8 @@ bench: build
 	@echo "== chart redraw after a flow entry"; QT_QPA_PLATFORM=offscreen $(BUILD)/bin/chart_redraw_timing
 
 # Refreshes the README's pictures of both pages from the real program. The Japanese and
-# Chinese pictures need a CJK font; the program does not, so it is not among DEBIAN_PACKAGES.
+# Chinese pictures need a CJK font (the tests install it too, to measure Japanese and Chinese
+# captions with real glyphs).
 SCREENSHOT_PACKAGES := fonts-noto-cjk
 screenshots: build
 	@dpkg-query -W -f='$${Status}' $(SCREENSHOT_PACKAGES) 2>/dev/null | grep -q "install ok installed" || { \

@@ -8,6 +8,7 @@
 #include "data/StyleStore.h"
 #include "data/TextFile.h"
 #include "platform/Registry.h"
+#include "ui/FontFamilies.h"
 #include "ui/SkinManager.h"
 #include "ui/Strings.h"
 #include "ui/WindowReporter.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -233,7 +233,7 @@ void TForm1::ApplyInterfaceFont()
 
     // A font that is not installed (any more) gives way to the designed one; its name stays
     // the chosen one, so the style editor shows and keeps it.
-    const bool installed = m_fontName == designed.family() || QFontDatabase::hasFamily(m_fontName);
+    const bool installed = m_fontName == designed.family() || IsInstalledFamily(m_fontName);
     QFont font(installed ? m_fontName : designed.family(), m_fontSize);
     font.setBold(m_fontStyleText.contains(u'B'));
     font.setItalic(m_fontStyleText.contains(u'I'));

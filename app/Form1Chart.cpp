@@ -1,6 +1,7 @@
 // The friction-loss chart window and the calculation sheet, both fed from the window's
 // working state.
 #include "app/Form1.h"
+#include "app/LayoutRules.h"
 #include "chart/ChartForm.h"
 #include "sheet/SheetDialog.h"
 #include "ui/Strings.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 TChartForm* TForm1::ChartForm() const { return m_chartForm.data(); }
 
@@ -19,6 +21,26 @@ void TForm1::FrictionChart1Click()
         m_chartForm->setAttribute(Qt::WA_DeleteOnClose);
         connect(this, &TForm1::StyleApplied, m_chartForm, &TChartForm::StyleApplied);
         connect(this, &TForm1::FlowSized, m_chartForm, &TChartForm::FlowSized);
+        m_chartForm->SetDescriber([this] {
+            std::pair<QString, QString> shown;
+            if (m_styleIndex >= 0 && static_cast<size_t>(m_styleIndex) < m_styles.size())
+                shown.first = QString::fromStdString(m_styles[static_cast<size_t>(m_styleIndex)].Name);
+            shown.second = QString::fromStdString(m_state.materialCode);
+            const size_t m = FindMaterial(m_catalogue, m_state.materialCode);
+            if (m < m_catalogue.size())
+                shown.second += QStringLiteral(" — ") + QString::fromStdString(Str(89) == QStringLiteral("JPN") ? m_catalogue[m].NameJa
+                                                                                                            : m_catalogue[m].NameEn);
+            return shown;
+        });
+        // Beside the window rather than wherever the window manager puts it; the chart's own
+        // frame is not known before it is shown, so the window's margins stand in for it.
+        if (const QScreen* screen = this->screen()) {
+            const QRect available = screen->availableGeometry();
+            const QSize margins = frameGeometry().size() - size();
+            const QRect owner = frameGeometry().translated(-available.topLeft());
+            m_chartForm->move(available.topLeft() +
+                              BesideFramePosition(owner, m_chartForm->size() + margins, available.size()));
+        }
     }
     m_chartForm->show();
     m_chartForm->raise();

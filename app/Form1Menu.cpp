@@ -2,6 +2,8 @@
 // language and theme choices and the restart.
 #include "app/Form1.h"
 #include "ui/AboutBox.h"
+#include "ui/MessageBox.h"
+#include "ui/PageOpener.h"
 #include "ui/SkinManager.h"
 #include "ui/Strings.h"
 
@@ -9,7 +11,6 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -44,11 +45,11 @@ int TForm1::ExecDialog(QDialog& dialog)
     return result;
 }
 
-// The help page beside the program; a language module may name another. Neither a missing
-// file nor a failure to open it is reported.
+// The help page beside the program; a language module may name another. When nothing opens
+// it, a message says where it is.
 void TForm1::Help1Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_programFolder + QStringLiteral("/") + Str(571)));
+    OpenPage(this, QUrl::fromLocalFile(m_programFolder + QStringLiteral("/") + Str(571)));
 }
 
 void TForm1::aboutClick()
@@ -153,5 +154,17 @@ void TForm1::ApplyTheme(const QString& name)
     const QString previous = SKM->SkinName();
     SKM->SetSkinsDirectory(QFileInfo(path).absolutePath());
     SKM->SetSkinName(name);
-    if (!SKM->Activate()) SKM->SetSkinName(previous);
+    if (SKM->Activate()) return;
+    // The check mark goes back to the look in use, and the user is told why nothing changed.
+    SKM->SetSkinName(previous);
+    QAction* inUse = Skin00;
+    if (SKM->Active())
+        for (QAction* item : Skin1->actions()) {
+            const qsizetype k = item->data().toInt() - 11;
+            if (k >= 0 && k < m_themeNames.size() && m_themeNames.at(k).compare(previous, Qt::CaseInsensitive) == 0)
+                inUse = item;
+        }
+    inUse->setChecked(true);
+    m_themeIndex = inUse->data().toInt() - 10;
+    MessageBox::Error(this, Str(800) + QDir::toNativeSeparators(path));
 }

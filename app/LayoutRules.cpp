@@ -41,3 +41,11 @@ QPoint CentredFramePosition(const QSize& frame, const QSize& screen)
     // A frame larger than the screen keeps its title bar on it.
     return {std::max(0, (screen.width() - frame.width()) / 2), std::max(0, (screen.height() - frame.height()) / 2)};
 }
+
+QPoint BesideFramePosition(const QRect& ownerFrame, const QSize& frame, const QSize& screen)
+{
+    int left = ownerFrame.x() + ownerFrame.width();
+    if (left + frame.width() > screen.width() && ownerFrame.x() - frame.width() >= 0)
+        left = ownerFrame.x() - frame.width();
+    return ClampedFramePosition({left, ownerFrame.y()}, frame, screen);
+}

@@ -41,3 +41,8 @@ QPoint ClampedFramePosition(const QPoint& stored, const QSize& frame, const QSiz
 // The frame position that centres a frame of that size on the screen (truncated toward zero),
 // never left of or above the screen's origin.
 QPoint CentredFramePosition(const QSize& frame, const QSize& screen);
+
+// Where a companion window (the chart) opens: its frame beside the owner's frame, to the right
+// when it fits on the screen, else to the left, else kept inside the screen at the right;
+// level with the owner's top.
+QPoint BesideFramePosition(const QRect& ownerFrame, const QSize& frame, const QSize& screen);

@@ -1,19 +1,24 @@
 #include "chart/ChartForm.h"
 
 #include "chart/FrictionChartView.h"
+#include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/Strings.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
 TChartForm::TChartForm(const TSizingState& state, std::function<int()> chosen, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_chosen(std::move(chosen))
+    // A dialog-type window belongs to its owner: the window manager keeps it above the main
+    // window, which may be kept on top of every other window.
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      m_state(state), m_chosen(std::move(chosen))
 {
     setObjectName(QStringLiteral("ChartForm"));
     setWindowTitle(Str(702));
@@ -34,22 +39,36 @@ TChartForm::TChartForm(const TSizingState& state, std::function<int()> chosen, Q
     connect(m_png, &QPushButton::clicked, this, [this] { SaveClick(false); });
     connect(m_svg, &QPushButton::clicked, this, [this] { SaveClick(true); });
     m_askPath = [this](const QString& caption, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, caption, QString(), filter);
+        return FileDialog::GetSaveFileName(this, caption, FileDialog::RememberedFolder(QStringLiteral("Chart")), {}, filter);
     };
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     resize(760, 560);
     StyleApplied();
 }
 
-void TChartForm::StyleApplied() { m_view->Rebuild(m_state, m_chosen ? m_chosen() : -1); }
+void TChartForm::SetDescriber(TDescriber describe)
+{
+    m_describe = std::move(describe);
+    StyleApplied();
+}
+
+void TChartForm::StyleApplied()
+{
+    if (m_describe) {
+        const auto [style, material] = m_describe();
+        m_view->SetDescription(style, material);
+    }
+    m_view->Rebuild(m_state, m_chosen ? m_chosen() : -1);
+}
 
 void TChartForm::FlowSized() { m_view->UpdateDesign(m_state, m_chosen ? m_chosen() : -1); }
 
 void TChartForm::SaveClick(bool svg)
 {
-    const QString path = m_askPath(svg ? Str(704) : Str(703), svg ? Str(706) : Str(705));
+    const QString path = m_askPath(TitleOfCaption(svg ? Str(704) : Str(703)), svg ? Str(706) : Str(705));
     if (path.isEmpty()) return;
-    if (svg) ExportSvg(path);
-    else ExportPng(path);
+    if (svg ? ExportSvg(path) : ExportPng(path)) FileDialog::RememberFolder(QStringLiteral("Chart"), path);
 }
 
 namespace {

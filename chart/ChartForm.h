@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QPushButton;
 class TFrictionChartView;
@@ -28,6 +29,11 @@ public:
     using TPathAsker = std::function<QString(const QString& caption, const QString& filter)>;
     void SetPathAsker(TPathAsker asker) { m_askPath = std::move(asker); }
 
+    // What the chart's title names besides the design flow: the style and its material,
+    // asked again at each style change. Redraws at once.
+    using TDescriber = std::function<std::pair<QString, QString>()>;
+    void SetDescriber(TDescriber describe);
+
     // False after a message box telling the file could not be written.
     bool ExportPng(const QString& path);
     bool ExportSvg(const QString& path);
@@ -45,4 +51,5 @@ private:
     QPushButton* m_png = nullptr;
     QPushButton* m_svg = nullptr;
     TPathAsker m_askPath;
+    TDescriber m_describe;
 };

@@ -2,10 +2,12 @@
 
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
+#include "chart/ChartLabels.h"
 #include "ui/Strings.h"
 
 #include <QChart>
 #include <QEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -31,18 +33,6 @@ QColor SizeColour(size_t i)
     return colours[i % (sizeof colours / sizeof colours[0])];
 }
 
-// The series' name written beside its last point only.
-void LabelLastPoint(QLineSeries* series, const QColor& colour)
-{
-    if (series->count() == 0) return;
-    series->setPointLabelsFormat(series->name());
-    series->setPointLabelsColor(colour);
-    series->setPointLabelsClipping(true);
-    series->setPointLabelsVisible(true);
-    for (int i = 0; i + 1 < series->count(); ++i)
-        series->setPointConfiguration(i, QXYSeries::PointConfiguration::LabelVisibility, false);
-}
-
 } // namespace
 
 TFrictionChartView::TFrictionChartView(QWidget* parent) : QChartView(new QChart, parent)
@@ -50,6 +40,7 @@ TFrictionChartView::TFrictionChartView(QWidget* parent) : QChartView(new QChart,
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->setVisible(false);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    connect(chart(), &QChart::plotAreaChanged, this, &TFrictionChartView::PlaceLabels);
     FollowPalette();
 }
 
@@ -90,10 +81,13 @@ void TFrictionChartView::Rebuild(const TSizingState& state, int chosen)
     m_state = &state;
     m_model = BuildFrictionChart(state, chosen);
     QChart* c = chart();
-    c->removeAllSeries();
+    // Forgotten before they go, so that a relayout meanwhile places no names on them.
     m_sizeSeries.clear();
+    m_velocitySeries.clear();
+    m_axisX = m_axisY = nullptr;
     m_designLine = nullptr;
     m_designPoint = nullptr;
+    c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
         delete axis;
@@ -101,7 +95,7 @@ void TFrictionChartView::Rebuild(const TSizingState& state, int chosen)
     const QString flowUnit = Q(BracketedUnit(TQuantity::Flow, state.flowUnit));
     const QString lossUnit = Q(BracketedUnit(TQuantity::Loss, state.lossUnit));
     const QString velocityUnit = Q(UnitLabel(TQuantity::Velocity, state.velocityUnit));
-    c->setTitle(Str(702));
+    UpdateTitle();
     m_axisX = new QLogValueAxis;
     m_axisX->setTitleText(Str(564) + QStringLiteral(" ") + flowUnit);
     m_axisY = new QLogValueAxis;
@@ -113,7 +107,10 @@ void TFrictionChartView::Rebuild(const TSizingState& state, int chosen)
     }
     c->addAxis(m_axisX, Qt::AlignBottom);
     c->addAxis(m_axisY, Qt::AlignLeft);
-    if (m_model.sizes.empty()) return;
+    if (m_model.sizes.empty()) {
+        PlaceLabels();
+        return;
+    }
     m_axisX->setRange(m_model.flowMin, m_model.flowMax);
     m_axisY->setRange(m_model.lossMin, m_model.lossMax);
     const QColor grid = c->backgroundBrush().color().lightness() < 128 ? QColor(150, 150, 150) : QColor(110, 110, 110);
@@ -124,7 +121,7 @@ void TFrictionChartView::Rebuild(const TSizingState& state, int chosen)
         series->setName(Number(v.velocity, 2) + QStringLiteral(" ") + velocityUnit);
         series->setPen(QPen(grid, 1, Qt::DashLine));
         AddLine(series, v.points);
-        LabelLastPoint(series, grid);
+        m_velocitySeries.push_back(series);
     }
     // The loss limits of a style that selects by limits.
     if (m_model.byLimits) {
@@ -160,7 +157,6 @@ void TFrictionChartView::Rebuild(const TSizingState& state, int chosen)
             });
         }
     }
-    for (size_t i = 0; i < m_sizeSeries.size(); ++i) LabelLastPoint(m_sizeSeries[i], SizeColour(i));
     m_designLine = new QLineSeries;
     m_designLine->setName(Str(707));
     m_designLine->setPen(QPen(c->titleBrush().color(), 1.5, Qt::DashLine));
@@ -174,6 +170,7 @@ void TFrictionChartView::Rebuild(const TSizingState& state, int chosen)
     c->addSeries(m_designPoint);
     AttachAxes(m_designPoint);
     SetDesignSeries();
+    PlaceLabels();
 }
 
 void TFrictionChartView::UpdateDesign(const TSizingState& state, int chosen)
@@ -184,6 +181,74 @@ void TFrictionChartView::UpdateDesign(const TSizingState& state, int chosen)
     }
     SetChartDesign(m_model, state, chosen);
     SetDesignSeries();
+    UpdateTitle();
+}
+
+void TFrictionChartView::SetDescription(const QString& style, const QString& material)
+{
+    m_style = style;
+    m_material = material;
+}
+
+// The chart's name, and under it what it shows: style, material and design flow, so that an
+// exported picture says so too.
+void TFrictionChartView::UpdateTitle()
+{
+    QStringList lines{QStringLiteral("<b>") + Str(702).toHtmlEscaped() + QStringLiteral("</b>")};
+    if (!m_style.isEmpty()) lines << (Str(311) + QStringLiteral(": ") + m_style).toHtmlEscaped();
+    QStringList last;
+    if (!m_material.isEmpty()) last << (Str(324) + QStringLiteral(": ") + m_material).toHtmlEscaped();
+    if (m_state && m_model.hasDesign)
+        last << (Str(707) + QStringLiteral(": ") + Number(m_model.designFlow) + QStringLiteral(" ") +
+                 Q(UnitLabel(TQuantity::Flow, m_state->flowUnit))).toHtmlEscaped();
+    if (!last.isEmpty()) lines << last.join(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
+    chart()->setTitle(QStringLiteral("<div align=\"center\">") + lines.join(QStringLiteral("<br>")) +
+                      QStringLiteral("</div>"));
+}
+
+// The lines' names, sizes first, then the equal velocities, each where it neither covers
+// another name nor its own line, or left out.
+void TFrictionChartView::PlaceLabels()
+{
+    for (QGraphicsSimpleTextItem* item : m_labelItems) delete item;
+    m_labelItems.clear();
+    m_shownLabels.clear();
+    m_labelsLeftOut = 0;
+    if (!m_axisX || m_sizeSeries.empty()) return;
+    QChart* c = chart();
+    const QFont font = m_axisX->labelsFont();
+    const QColor grid = c->backgroundBrush().color().lightness() < 128 ? QColor(150, 150, 150) : QColor(110, 110, 110);
+    struct TCandidate {
+        QLineSeries* series;
+        QColor colour;
+        bool sizeLine;
+    };
+    std::vector<TCandidate> candidates;
+    for (size_t i = 0; i < m_sizeSeries.size(); ++i) candidates.push_back({m_sizeSeries[i], SizeColour(i), true});
+    for (QLineSeries* series : m_velocitySeries) candidates.push_back({series, grid, false});
+    std::vector<TChartLabel> labels;
+    std::vector<QGraphicsSimpleTextItem*> items;
+    for (const TCandidate& candidate : candidates) {
+        auto* item = new QGraphicsSimpleTextItem(candidate.series->name(), c);
+        item->setFont(font);
+        item->setBrush(candidate.colour);
+        item->setVisible(false);
+        QPolygonF line;
+        for (const QPointF& p : candidate.series->points()) line << c->mapToPosition(p, candidate.series);
+        labels.push_back({item->boundingRect().size(), line.isEmpty() ? QPointF() : line.last(), line});
+        items.push_back(item);
+    }
+    const std::vector<std::optional<QRectF>> placed = PlaceChartLabels(labels, c->plotArea());
+    for (size_t i = 0; i < items.size(); ++i) {
+        m_labelItems.push_back(items[i]);
+        if (!placed[i] || labels[i].line.isEmpty()) {
+            ++m_labelsLeftOut;
+            continue;
+        }
+        items[i]->setPos(placed[i]->topLeft());
+        items[i]->setVisible(true);
+        m_shownLabels.push_back({items[i]->text(), *placed[i], labels[i].line, candidates[i].sizeLine});
+    }
 }
 
 void TFrictionChartView::SetDesignSeries()

@@ -2,10 +2,13 @@
 #include "data/FrictionChart.h"
 
 #include <QChartView>
+#include <QPolygonF>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
 
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QLogValueAxis;
 class QScatterSeries;
@@ -34,6 +37,21 @@ public:
     // Light or dark chart by the lightness of the palette's window colour.
     void FollowPalette();
 
+    // What the title says under the chart's name: the style and its material (the design
+    // flow is added from the chart itself). Takes effect at the next rebuild.
+    void SetDescription(const QString& style, const QString& material);
+
+    // The names written beside the lines' ends, where they are shown, and how many were left
+    // out for want of room.
+    struct TShownLabel {
+        QString text;
+        QRectF box;      // in the chart's own coordinates
+        QPolygonF line;  // the line it names, in the same coordinates
+        bool sizeLine = false;
+    };
+    const std::vector<TShownLabel>& ShownLabels() const { return m_shownLabels; }
+    int LabelsLeftOut() const { return m_labelsLeftOut; }
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -41,12 +59,19 @@ private:
     void AddLine(QLineSeries* series, const std::vector<TChartPoint>& points);
     void AttachAxes(QAbstractSeries* series);
     void SetDesignSeries();
+    void UpdateTitle();
+    void PlaceLabels();
 
     const TSizingState* m_state = nullptr;
     TFrictionChart m_model;
     QLogValueAxis* m_axisX = nullptr;
     QLogValueAxis* m_axisY = nullptr;
     std::vector<QLineSeries*> m_sizeSeries;  // by position in m_model.sizes
+    std::vector<QLineSeries*> m_velocitySeries;
+    std::vector<QGraphicsSimpleTextItem*> m_labelItems;
+    std::vector<TShownLabel> m_shownLabels;
+    int m_labelsLeftOut = 0;
+    QString m_style, m_material;
     QLineSeries* m_designLine = nullptr;
     QScatterSeries* m_designPoint = nullptr;
 };

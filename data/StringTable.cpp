@@ -184,6 +184,8 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {766, "Weston below D = 0.06 m: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)"},
     {767, "Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of "
           "pipe, × 1000 = mmAq/m"},
+    {800, "This theme file cannot be used; the look stays as it is:\n"},
+    {801, "No program could open the page. It is here:\n"},
     {920, "Now Recalc!"},
     {921, "version %1"},
     {922, "Qt ver.%1"},

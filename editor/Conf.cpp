@@ -13,6 +13,7 @@
 #include "editor/VelocityGrid.h"
 #include "platform/Registry.h"
 #include "ui/FileDialog.h"
+#include "ui/FontFamilies.h"
 #include "ui/MessageBox.h"
 #include "ui/Strings.h"
 #include "ui/WindowReporter.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -44,22 +44,6 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Bracketed(TQuantity quantity, int index) { return QStringLiteral(" [") + Q(UnitLabel(quantity, index)) + u']'; }
-
-// The installed fonts a user can choose: scalable outline fonts, no bitmap and no symbol
-// fonts, none of the vertical "@" or internal "$" faces.
-QStringList ChoosableFontFamilies()
-{
-    QStringList families;
-    for (const QString& family : QFontDatabase::families()) {
-        if (family.startsWith(u'$') || family.startsWith(u'@')) continue;
-        if (!QFontDatabase::isScalable(family) || QFontDatabase::isBitmapScalable(family)) continue;
-        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) continue;
-        families.append(family);
-    }
-    families.sort(Qt::CaseInsensitive);
-    families.removeDuplicates();
-    return families;
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "editor/VelocityGrid.h"
 #include "ui/SkinManager.h"
 #include "ui/Strings.h"
+#include "ui/SvgImage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,9 +61,9 @@ void TConf::BuildControls()
                          QAbstractItemView::SelectedClicked);
     SGN->setTabKeyNavigation(false);
     UP = Named(new QToolButton(StyleG), "UP");
-    UP->setIcon(QIcon(QStringLiteral(":/icons/up.svg")));
+    UP->setIcon(SvgIcon(QStringLiteral(":/icons/up.svg")));
     DN = Named(new QToolButton(StyleG), "DN");
-    DN->setIcon(QIcon(QStringLiteral(":/icons/down.svg")));
+    DN->setIcon(SvgIcon(QStringLiteral(":/icons/down.svg")));
 
     ConfigG = Named(new QGroupBox(this), "ConfigG");
     MatCB = Named(new TDropDownComboBox(ConfigG), "MatCB");

@@ -5,6 +5,7 @@
 
 #include "app/DropDownComboBox.h"
 #include "editor/VelocityGrid.h"
+#include "ui/CaptionFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +80,16 @@ void TConf::ArrangeControls()
     const int nameHeight = ConfigG->y() - 2 - 2;
     StyleG->setGeometry(3, 2, c, nameHeight);
     ArrangeNameGroup(2, nameHeight, c);
+
+    // Where the proportions leave a caption too little room (a small font, a long translation,
+    // a theme's padding), the window grows a little at a time until every caption shows whole.
+    static int widenings = 0;
+    if (widenings < 12 && !CutCaptions(*this).isEmpty()) {
+        ++widenings;
+        setFixedSize(W + std::max(8, W / 25), H);
+        ArrangeControls();
+        --widenings;
+    }
     setUpdatesEnabled(true);
 }
 
@@ -109,7 +120,15 @@ int TConf::ArrangeNameGroup(int, int height, int width)
 void TConf::ArrangeUnitsGroup(int, int width)
 {
     const TMetrics m = Measure(CB_FL);
-    const int leftBox = width * 85 / 279, rightBox = width * 202 / 279, boxWidth = width * 70 / 279;
+    // Each column of boxes wide enough for its longest unit ("USgal/min", "ftAq/100ft") in the
+    // look in use; the right-hand boxes keep to the group's right edge.
+    const auto widest = [&](std::initializer_list<const QComboBox*> boxes) {
+        int w = width * 70 / 279;
+        for (const QComboBox* box : boxes) w = std::max(w, box->sizeHint().width());
+        return w;
+    };
+    const int boxWidth = widest({CB_FL, CB_LS, CB_FV}), rightWidth = widest({CB_SZ, CB_TM});
+    const int leftBox = width * 85 / 279, rightBox = std::min(width * 202 / 279, width - 4 - rightWidth);
     auto row = [&](int k) { return m.p + 5 + k * (m.h + 2); };
     int k = 0;
     for (auto [label, box] : {std::pair{Label40, CB_FL}, std::pair{Label15, CB_LS}, std::pair{Label12, CB_FV}}) {
@@ -119,7 +138,7 @@ void TConf::ArrangeUnitsGroup(int, int width)
     }
     k = 0;
     for (auto [label, box] : {std::pair{Label42, CB_SZ}, std::pair{L_temp, CB_TM}}) {
-        box->setGeometry(rightBox, row(k), boxWidth, m.h);
+        box->setGeometry(rightBox, row(k), rightWidth, m.h);
         LabelBefore(label, leftBox + boxWidth + 2, rightBox, row(k), m.h);
         ++k;
     }
@@ -199,7 +218,7 @@ void TConf::ArrangeCommonGroup(int left, int top, int width, int height)
     const int rightEdge = width - 2 - 2;
     auto row = [&](int k) { return m.p + 5 + k * (m.h + 2); };
 
-    const int languageWidth = static_cast<int>(0.3 * inner);
+    const int languageWidth = std::max(static_cast<int>(0.3 * inner), CB_LAG->sizeHint().width()); // every language whole
     CB_LAG->setGeometry(rightEdge - languageWidth, row(0), languageWidth, m.h);
     const int themeWidth = static_cast<int>(0.4 * inner);
     CB_SKN->setGeometry(rightEdge - themeWidth, row(1), themeWidth, m.h);

@@ -1,6 +1,7 @@
 #include "editor/PipeStyle.h"
 
 #include "data/StyleEditing.h"
+#include "ui/CaptionFit.h"
 #include "ui/MessageBox.h"
 #include "ui/Strings.h"
 
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TPipeStyle::TPipeStyle(const TStyleList& styles, TMode mode, const QFont& font, QWidget* parent)
     : QDialog(parent), m_styles(styles), m_mode(mode)
@@ -52,7 +55,7 @@ void TPipeStyle::FormCreate(const QFont& font)
     setWindowTitle(Str(m_mode == TMode::New ? 302 : 305));
     name->setMinimumWidth(QFontMetrics(font).averageCharWidth() * 30);
     adjustSize();
-    setFixedSize(size());
+    setFixedSize(std::max(width(), TitleBarWidth(*this)), height()); // the title shows whole
 }
 
 QString TPipeStyle::Name() const { return name->text(); }

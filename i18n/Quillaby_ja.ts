@@ -821,5 +821,17 @@ and the settings start afresh.</source>
         <source>The pipe catalogue %1 cannot be read or holds no material.</source>
         <translation>配管材料データ %1 を読み込めないか、材料が一つもありません。</translation>
     </message>
+    <message id="800">
+        <source>This theme file cannot be used; the look stays as it is:
+</source>
+        <translation>このテーマ ファイルは使用できません。表示は変更されません:
+</translation>
+    </message>
+    <message id="801">
+        <source>No program could open the page. It is here:
+</source>
+        <translation>ページを開けるプログラムがありません。ページの場所:
+</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,17 @@ and the settings start afresh.</source>
         <source>The pipe catalogue %1 cannot be read or holds no material.</source>
         <translation>无法读取管材目录 %1，或其中没有任何管材。</translation>
     </message>
+    <message id="800">
+        <source>This theme file cannot be used; the look stays as it is:
+</source>
+        <translation>无法使用此主题文件，外观保持不变：
+</translation>
+    </message>
+    <message id="801">
+        <source>No program could open the page. It is here:
+</source>
+        <translation>没有程序能打开该页面。页面位置：
+</translation>
+    </message>
 </context>
 </TS>

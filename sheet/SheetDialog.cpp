@@ -1,10 +1,10 @@
 #include "sheet/SheetDialog.h"
 
+#include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/Strings.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -36,13 +36,13 @@ TSheetDialog::TSheetDialog(std::function<TSheetContent()> content, QWidget* pare
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pdf, &QPushButton::clicked, this, [this] {
         const QString path = m_askPath();
-        if (!path.isEmpty() && SavePdf(path)) accept();
+        if (path.isEmpty() || !SavePdf(path)) return;
+        FileDialog::RememberFolder(QStringLiteral("Sheet"), path);
+        accept();
     });
     connect(m_print, &QPushButton::clicked, this, &TSheetDialog::PrintClick);
     m_askPath = [this] {
-        QString path = QFileDialog::getSaveFileName(this, Str(754), QString(), Str(758));
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-        return path;
+        return FileDialog::GetSaveFileName(this, Str(754), FileDialog::RememberedFolder(QStringLiteral("Sheet")), {}, Str(758));
     };
 }
 

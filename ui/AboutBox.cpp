@@ -1,9 +1,9 @@
 #include "ui/AboutBox.h"
 
+#include "ui/PageOpener.h"
 #include "ui/Strings.h"
 #include "ui/SvgImage.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
@@ -117,7 +117,7 @@ QUrl TAboutBox::LinkTarget() const
 }
 
 // Failures to open are not reported.
-void TAboutBox::LurlClick() { QDesktopServices::openUrl(LinkTarget()); }
+void TAboutBox::LurlClick() { OpenPage(this, LinkTarget()); }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 {

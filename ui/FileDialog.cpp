@@ -1,7 +1,15 @@
 #include "ui/FileDialog.h"
 
+#include "data/Reporter.h"
+#include "data/StyleStore.h"
+#include "platform/Registry.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -17,20 +25,50 @@ TQueue& Queue()
     return queue;
 }
 
-QString Run(QWidget* parent, const FileDialog::Request& request)
+// Qt's own file dialog reads quotation marks in the name field as separating several names
+// ("a" "b"), even where only one file is asked for: `Site "North" styles.cfg` would become
+// `North`. Here a name holding a quotation mark is taken as typed.
+class TTypedNameDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString typed;
+
+    void accept() override
+    {
+        const auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString text = field ? field->text() : QString();
+        if (!text.contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        const QFileInfo info(directory(), text);
+        if (info.isDir() || (fileMode() == ExistingFile && !info.exists())) {
+            QFileDialog::accept(); // into the folder, or Qt's own "not found"
+            return;
+        }
+        typed = info.absoluteFilePath();
+        QDialog::accept();
+    }
+};
+
+QString Run(QWidget* parent, const FileDialog::Request& request, QString* chosenFilter)
 {
     TQueue& queue = Queue();
+    const QString filter = FileDialog::QtFilter(request.filter);
+    *chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
     if (!queue.names.isEmpty()) {
         queue.requests.append(request);
         return queue.names.takeFirst();
     }
-    QFileDialog dialog(parent, request.title, request.folder, FileDialog::QtFilter(request.filter));
+    TTypedNameDialog dialog(parent, request.title, request.folder, filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    if (dialog.exec() != QDialog::Accepted) return {};
+    *chosenFilter = dialog.selectedNameFilter();
+    if (!dialog.typed.isEmpty()) return dialog.typed;
+    return dialog.selectedFiles().isEmpty() ? QString() : dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -38,13 +76,44 @@ QString Run(QWidget* parent, const FileDialog::Request& request)
 QString FileDialog::GetSaveFileName(QWidget* parent, const QString& title, const QString& folder,
                                     const QString& fileName, const QString& filter)
 {
-    return Run(parent, {title, folder, fileName, filter, true});
+    QString chosenFilter;
+    const QString path = Run(parent, {title, folder, fileName, filter, true}, &chosenFilter);
+    return path.isEmpty() ? path : WithFilterExtension(path, chosenFilter);
 }
 
 QString FileDialog::GetOpenFileName(QWidget* parent, const QString& title, const QString& folder,
                                     const QString& filter)
 {
-    return Run(parent, {title, folder, {}, filter, false});
+    QString chosenFilter;
+    return Run(parent, {title, folder, {}, filter, false}, &chosenFilter);
+}
+
+QString FileDialog::WithFilterExtension(const QString& path, const QString& qtFilter)
+{
+    if (!QFileInfo(path).suffix().isEmpty()) return path;
+    static const QRegularExpression extension(QStringLiteral("\\*(\\.[^\\s*?()\\[\\]]+)"));
+    const QRegularExpressionMatch m = extension.match(qtFilter);
+    return m.hasMatch() ? path + m.captured(1).toLower() : path;
+}
+
+QString FileDialog::RememberedFolder(const QString& kind)
+{
+    TRegistry registry;
+    TReporter::Default texts;
+    std::string folder;
+    if (registry.OpenKey(SettingsKey(texts), false) && registry.ReadString((kind + QStringLiteral("Folder")).toStdString(), folder))
+        return QString::fromStdString(folder);
+    // Not the working folder, which is wherever the program was started from.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void FileDialog::RememberFolder(const QString& kind, const QString& savedPath)
+{
+    TRegistry registry;
+    TReporter::Default texts;
+    if (registry.OpenKey(SettingsKey(texts), true))
+        registry.WriteString((kind + QStringLiteral("Folder")).toStdString(), QFileInfo(savedPath).absolutePath().toStdString());
 }
 
 void FileDialog::SetNextFileName(const QString& path) { Queue().names.append(path); }
@@ -59,6 +128,7 @@ void FileDialog::ClearRequests()
 
 QString FileDialog::QtFilter(const QString& pipeFilter)
 {
+    if (!pipeFilter.contains(u'|')) return pipeFilter; // already one Qt filter: "PNG image (*.png)"
     const QStringList parts = pipeFilter.split(u'|');
     static const QRegularExpression shown(QStringLiteral("^(.*?)\\s*\\(([^)]*)\\)\\s*$"));
     QStringList filters;

@@ -30,4 +30,13 @@ public:
     // "Config-file (*.cfg)|*.CFG|All files (*.*)|*.*" → "Config-file (*.cfg *.CFG);;All files (*)":
     // Qt shows the files a filter's name promises, and "*.*" would hide files without a dot.
     static QString QtFilter(const QString& pipeFilter);
+
+    // A saved file's name without an extension gets the chosen filter's first one
+    // ("Config-file (*.cfg *.CFG)" → ".cfg"); a filter for every file adds none.
+    static QString WithFilterExtension(const QString& path, const QString& qtFilter);
+
+    // The folder a kind of file ("Chart", "Sheet") was last saved in, kept with the settings;
+    // empty before the first save.
+    static QString RememberedFolder(const QString& kind);
+    static void RememberFolder(const QString& kind, const QString& savedPath);
 };

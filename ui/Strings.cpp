@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <limits>
@@ -151,4 +152,20 @@ void UnloadResourceModule()
 {
     ActiveModule().reset();
     LoadQtTexts({}, kLocaleEnglish);
+}
+
+QString TitleOfCaption(const QString& caption)
+{
+    QString title = caption.trimmed();
+    for (const QString& ellipsis : {QStringLiteral("..."), QStringLiteral("…")})
+        if (title.endsWith(ellipsis)) title.chop(ellipsis.size());
+    // The Japanese and Chinese form: the key in brackets after the caption.
+    static const QRegularExpression bracketed(QStringLiteral("\\s*[(（]&[^&][)）]\\s*$"));
+    title.remove(bracketed);
+    QString plain;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] == u'&' && i + 1 < title.size()) ++i; // "&x" shows x, "&&" shows &
+        plain += title[i];
+    }
+    return plain.trimmed();
 }

@@ -15,6 +15,9 @@ QString MaterialName(const TPipeMaterial& material, bool japanese);
 // The name a theme file's base name is shown by: the shipped themes have names in the
 // string table, any other file shows its own name.
 QString ThemeDisplayName(const QString& fileBaseName);
+// A menu or button caption as a window title: "Save as &PNG..." → "Save as PNG",
+// "PNG 形式で保存(&P)..." → "PNG 形式で保存"; "&&" stays one "&".
+QString TitleOfCaption(const QString& caption);
 
 // Locale identifiers of the three interface languages.
 constexpr int kLocaleEnglish = 1033;

@@ -4,12 +4,15 @@
 #include <QFile>
 #include <QIconEngine>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -36,7 +39,10 @@ public:
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
-        const auto key = std::make_tuple(size.width(), size.height(), int(mode), qRound(scale * 100));
+        // A picture of one colour is drawn in the text colour of the look in use, so that it
+        // stands out on every theme's buttons as their captions do.
+        const QRgb ink = OneColour() ? QApplication::palette().color(QPalette::Active, QPalette::ButtonText).rgba() : 0;
+        const auto key = std::make_tuple(size.width(), size.height(), int(mode), qRound(scale * 100), ink);
         if (const auto found = m_drawn.find(key); found != m_drawn.end()) return found->second;
         QPixmap pixmap(size * scale);
         pixmap.setDevicePixelRatio(scale);
@@ -44,6 +50,10 @@ public:
         if (Renderer().isValid()) {
             QPainter painter(&pixmap);
             Renderer().render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            if (OneColour()) {
+                painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), QColor::fromRgba(ink));
+            }
         }
         if (mode != QIcon::Normal && mode != QIcon::Active) {
             QStyleOption option;
@@ -63,9 +73,26 @@ private:
         return *m_renderer;
     }
 
+    // Whether the file names exactly one colour ("#4a5560" in every fill and stroke).
+    bool OneColour()
+    {
+        if (!m_oneColour) {
+            QFile file(m_path);
+            QSet<QString> colours;
+            if (file.open(QIODevice::ReadOnly)) {
+                static const QRegularExpression colour(QStringLiteral("(?:fill|stroke)=\"(#[0-9a-fA-F]{3,8})\""));
+                for (const QRegularExpressionMatch& m : colour.globalMatch(QString::fromUtf8(file.readAll())))
+                    colours.insert(m.captured(1).toLower());
+            }
+            m_oneColour = colours.size() == 1;
+        }
+        return *m_oneColour;
+    }
+
     QString m_path;
     std::unique_ptr<QSvgRenderer> m_renderer;
-    std::map<std::tuple<int, int, int, int>, QPixmap> m_drawn;
+    std::optional<bool> m_oneColour;
+    std::map<std::tuple<int, int, int, int, QRgb>, QPixmap> m_drawn;
 };
 
 } // namespace

@@ -7,12 +7,23 @@
 #include "data/SelectionStyle.h"
 #include "data/TextFile.h"
 #include "platform/Registry.h"
+#include "ui/CaptionFit.h"
 #include "ui/MessageBox.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,6 +111,16 @@ inline void CloseWindow(std::unique_ptr<TForm1>& form)
 inline QList<QAction*> ContextMenuItems(const QWidget& window)
 {
     return Find<QMenu>(window, "Popr")->actions();
+}
+
+// Before measuring Japanese (lang 1) or Chinese (lang 2) captions: without a font for the
+// language every character is an empty box of one width, and the measure would pass wrongly.
+inline void RequireFontFor(int lang)
+{
+    const QFontDatabase::WritingSystem system = lang == 1 ? QFontDatabase::Japanese : QFontDatabase::SimplifiedChinese;
+    QVERIFY2(!QFontDatabase::families(system).isEmpty(),
+             lang == 1 ? "no Japanese font installed (make test installs one)"
+                       : "no Chinese font installed (make test installs one)");
 }
 
 } // namespace test

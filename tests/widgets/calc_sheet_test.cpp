@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "sheet/SheetDialog.h"
+#include "ui/FileDialog.h"
 #include "ui/Strings.h"
 
 #include <QApplication>
@@ -137,6 +138,24 @@ private slots:
         QCOMPARE(MessageBox::Shown().size(), 1);
         QVERIFY(MessageBox::Shown().first().contains(bad));
         QVERIFY(!QFile::exists(bad));
+    }
+
+    // The PDF's dialog opens where the last sheet went and adds ".pdf" to a name without it.
+    void pdfDialogRemembersTheFolderAndAddsTheExtension()
+    {
+        FileDialog::ClearRequests();
+        const QString folder = m_temp.filePath(QStringLiteral("sheets"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& name : {QStringLiteral("first"), QStringLiteral("second")}) {
+            FileDialog::SetNextFileName(folder + u'/' + name);
+            WithDialog([&](TSheetDialog& dialog) { QTest::mouseClick(dialog.PdfButton(), Qt::LeftButton); });
+            QVERIFY(QFile::exists(folder + u'/' + name + QStringLiteral(".pdf")));
+        }
+        const QList<FileDialog::Request> asked = FileDialog::Requests();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[0].folder != QDir::currentPath());
+        QCOMPARE(asked[1].folder, folder);
+        FileDialog::ClearRequests();
     }
 
     void commandLineWritesTheSameSheetWithoutADisplay()

@@ -6,7 +6,9 @@
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
 #include "chart/ChartForm.h"
+#include "chart/ChartLabels.h"
 #include "chart/FrictionChartView.h"
+#include "ui/FileDialog.h"
 #include "ui/Strings.h"
 
 #include <QChart>
@@ -19,7 +21,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include <nlohmann/json.hpp>
 
@@ -153,9 +157,24 @@ private slots:
         // Hovering a size's line names the size with flow, loss and velocity at the cursor.
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         TFrictionChartView* view = chart->View();
-        QLineSeries* hovered = view->SizeSeries(0);
-        const QPointF scene = view->chart()->mapToPosition(hovered->at(hovered->count() / 3), hovered);
-        const QPoint at = view->mapFromScene(scene);
+        // The chart opens beside the window and may overlap it where the screen is small: the
+        // point hovered is one the window does not cover.
+        QLineSeries* hovered = nullptr;
+        QPoint at;
+        for (int size = 0; !hovered && view->SizeSeries(size); ++size) {
+            QLineSeries* line = view->SizeSeries(size);
+            for (int i = 1; i + 1 < line->count(); ++i) {
+                const QPoint p = view->mapFromScene(view->chart()->mapToPosition(line->at(i), line));
+                const QPoint global = view->viewport()->mapToGlobal(p);
+                if (m_form->frameGeometry().adjusted(-10, -10, 10, 10).contains(global) ||
+                    !view->viewport()->rect().adjusted(10, 10, -10, -10).contains(p))
+                    continue;
+                hovered = line;
+                at = p;
+                break;
+            }
+        }
+        QVERIFY(hovered);
         QTest::mouseMove(view->viewport(), at + QPoint(0, 8));
         QTest::mouseMove(view->viewport(), at);
         QTRY_VERIFY(QToolTip::isVisible());
@@ -201,6 +220,153 @@ private slots:
         QCOMPARE(MessageBox::Shown().size(), 1);
         QVERIFY(MessageBox::Shown().first().contains(QStringLiteral("no-such-folder/chart.png")));
         QVERIFY(!QFile::exists(next));
+    }
+
+    void labelPlacementRule_data()
+    {
+        QTest::addColumn<QList<QPointF>>("anchors");
+        QTest::addColumn<QList<QPolygonF>>("lines");
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<int>("shown");  // -1: some, not all
+        const QRectF wide(0, 0, 400, 300);
+        QTest::newRow("apart") << QList<QPointF>{{100, 100}, {300, 100}} << QList<QPolygonF>{{}, {}} << wide << 2;
+        QTest::newRow("same end: the second moves aside")
+            << QList<QPointF>{{200, 150}, {200, 150}} << QList<QPolygonF>{{}, {}} << wide << 2;
+        QTest::newRow("crowded: some left out")
+            << QList<QPointF>(12, QPointF(200, 150)) << QList<QPolygonF>(12) << wide << -1;
+        // A line falling to the right, named at its lower end: the place above would cover it.
+        QTest::newRow("not on its own line")
+            << QList<QPointF>{{200, 150}} << QList<QPolygonF>{QPolygonF{QPointF(100, 50), QPointF(200, 150)}} << wide << 1;
+        QTest::newRow("no room in the area") << QList<QPointF>{{5, 5}} << QList<QPolygonF>{{}} << QRectF(0, 0, 20, 10) << 0;
+    }
+
+    // Names never overlap each other nor cover their own line, and stay inside the plot.
+    void labelPlacementRule()
+    {
+        QFETCH(QList<QPointF>, anchors);
+        QFETCH(QList<QPolygonF>, lines);
+        QFETCH(QRectF, area);
+        QFETCH(int, shown);
+        std::vector<TChartLabel> labels;
+        for (qsizetype i = 0; i < anchors.size(); ++i) labels.push_back({QSizeF(40, 12), anchors[i], lines[i]});
+        const std::vector<std::optional<QRectF>> placed = PlaceChartLabels(labels, area);
+        QCOMPARE(placed.size(), labels.size());
+        int count = 0;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (!placed[i]) continue;
+            ++count;
+            QVERIFY(area.contains(*placed[i]));
+            QVERIFY(!LineCrossesBox(labels[i].line, *placed[i]));
+            QVERIFY(QLineF(placed[i]->center(), labels[i].anchor).length() < 40);  // near its line's end
+            for (size_t k = 0; k < i; ++k) QVERIFY(!placed[k] || !placed[k]->intersects(*placed[i]));
+        }
+        if (shown >= 0) QCOMPARE(count, shown);
+        else QVERIFY(count > 2 && count < anchors.size());
+    }
+
+    // On the real chart, for each style: the names shown keep apart and off their own lines,
+    // and the title says style, material and design flow, in the SVG export too.
+    void chartLabelsKeepApartAndTitleSaysWhatIsShown()
+    {
+        TChartForm* chart = OpenChart();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        EnterFlow(QStringLiteral("60"));
+        for (int style = 0; style < 2; ++style) {
+            if (style > 0) QTest::keyClick(Find<TDropDownComboBox>(*m_form, "StylCb"), Qt::Key_Down);
+            QApplication::processEvents();
+            const TFrictionChartView* view = chart->View();
+            const auto& labels = view->ShownLabels();
+            QVERIFY(labels.size() > 10);
+            QVERIFY(std::any_of(labels.begin(), labels.end(), [](const auto& l) { return !l.sizeLine; }));
+            for (size_t i = 0; i < labels.size(); ++i) {
+                QVERIFY2(!LineCrossesBox(labels[i].line, labels[i].box), qPrintable(labels[i].text));
+                QVERIFY(view->chart()->plotArea().contains(labels[i].box));
+                for (size_t k = 0; k < i; ++k)
+                    QVERIFY2(!labels[k].box.intersects(labels[i].box), qPrintable(labels[k].text + u'/' + labels[i].text));
+            }
+            const QString title = view->chart()->title();
+            const QString name = QString::fromStdString(m_form->Styles()[static_cast<size_t>(m_form->StyleIndex())].Name);
+            for (const QString& part : {name.toHtmlEscaped(), QString::fromStdString(m_form->SizingState().materialCode),
+                                        Str(707) + QStringLiteral(": ")})
+                QVERIFY2(title.contains(part), qPrintable(title + QStringLiteral(" lacks ") + part));
+        }
+        const QString svg = m_temp.filePath(QStringLiteral("titled.svg"));
+        QVERIFY(chart->ExportSvg(svg));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QStringLiteral("Cubic metres")));
+    }
+
+    // The chart and its file dialog belong to the window that opened them, so that the
+    // window manager keeps them above the main window even when it is kept on top.
+    void chartAndItsDialogStayAboveTheWindow()
+    {
+        m_form->topview->trigger();
+        QVERIFY(m_form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        TChartForm* chart = OpenChart();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QCOMPARE(chart->windowType(), Qt::Dialog);
+        QCOMPARE(chart->windowHandle()->transientParent(), m_form->windowHandle());
+        QVERIFY(chart->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            seen = true;
+            QCOMPARE(dialog->windowHandle()->transientParent(), chart->windowHandle());
+            dialog->close();
+        });
+        QTest::mouseClick(chart->PngButton(), Qt::LeftButton);
+        QVERIFY(seen);
+    }
+
+    void escapeAndCtrlWCloseTheChart_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+
+    void escapeAndCtrlWCloseTheChart()
+    {
+        QFETCH(QKeySequence, keys);
+        TChartForm* chart = OpenChart();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        chart->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), chart->windowHandle());
+        QTest::keySequence(chart, keys);
+        QTRY_VERIFY(!m_form->ChartForm());
+        QVERIFY(m_form->isVisible());
+    }
+
+    // The export dialogs are titled without accelerator or ellipsis, open where the last
+    // export went (after the chart was closed too), and add the extension a name lacks.
+    void exportDialogsRememberTheFolderAndAddTheExtension()
+    {
+        FileDialog::ClearRequests();
+        const QString folder = m_temp.filePath(QStringLiteral("exports"));
+        QVERIFY(QDir().mkpath(folder));
+        TChartForm* chart = OpenChart();
+        FileDialog::SetNextFileName(folder + QStringLiteral("/Site \"North\""));
+        QTest::mouseClick(chart->PngButton(), Qt::LeftButton);
+        QVERIFY(!QImage(folder + QStringLiteral("/Site \"North\".png")).isNull());
+        chart->close();
+        QTRY_VERIFY(!m_form->ChartForm());
+
+        m_form->FrictionChart1->trigger();
+        chart = m_form->ChartForm();
+        QVERIFY(chart);
+        FileDialog::SetNextFileName(folder + QStringLiteral("/chart"));
+        QTest::mouseClick(chart->SvgButton(), Qt::LeftButton);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/chart.svg")));
+        const QList<FileDialog::Request> asked = FileDialog::Requests();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].title, QStringLiteral("Save as PNG"));
+        QCOMPARE(asked[1].title, QStringLiteral("Save as SVG"));
+        QVERIFY(asked[0].folder != QDir::currentPath());
+        QCOMPARE(asked[1].folder, folder);
+        FileDialog::ClearRequests();
     }
 };
 

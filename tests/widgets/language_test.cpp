@@ -4,9 +4,11 @@
 #include "WindowTestSupport.h"
 
 #include "app/DropDownComboBox.h"
+#include "chart/ChartForm.h"
 #include "data/StringTable.h"
 #include "editor/Conf.h"
 #include "editor/PipeStyle.h"
+#include "ui/SkinManager.h"
 #include "ui/Strings.h"
 
 #include <QAction>
@@ -66,28 +68,6 @@ QString Accelerators(const QString& text)
         ++i;
     }
     return keys;
-}
-
-// The captions of a dialog's buttons, labels, check boxes and groups that do not show whole:
-// a text wider than the place its control has, or a control reaching out of its parent.
-QStringList ClippedCaptions(const QWidget& dialog)
-{
-    QStringList clipped;
-    const auto report = [&](const QWidget* w, const QString& text, bool fits) {
-        const QRect shown(w->mapTo(&dialog, QPoint(0, 0)), w->size());
-        if (!fits || !dialog.rect().contains(shown)) clipped << w->objectName() + QStringLiteral(" \"") + text + u'"';
-    };
-    const auto width = [](const QWidget* w, QString text) {
-        text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); // the accelerator shows as an underline
-        return QFontMetrics(w->font()).horizontalAdvance(text);
-    };
-    for (const QPushButton* b : dialog.findChildren<QPushButton*>())
-        if (!b->text().isEmpty()) report(b, b->text(), width(b, b->text()) + 4 <= b->width()); // inside the frame
-    for (const QLabel* l : dialog.findChildren<QLabel*>())
-        if (!l->text().isEmpty()) report(l, l->text(), width(l, l->text()) <= l->contentsRect().width());
-    for (const QCheckBox* c : dialog.findChildren<QCheckBox*>()) report(c, c->text(), c->sizeHint().width() <= c->width());
-    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>()) report(g, g->title(), width(g, g->title()) + 8 <= g->width());
-    return clipped;
 }
 
 // What lies in the program folder under a module's name.
@@ -387,6 +367,7 @@ private slots:
     {
         QFETCH(int, lang);
         QFETCH(int, fontSize);
+        RequireFontFor(lang);
         const QString folder = FolderWithModules(lang);
         WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
         auto form = Start(folder);
@@ -461,14 +442,23 @@ private slots:
         QCOMPARE(editor.WorkingList()[current].Material, catalogue[static_cast<size_t>(other)].Code);
     }
 
-    void editorTextsFit_data() { translatedTextsFit_data(); }
+    void editorTextsFit_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("fontSize");
+        for (int lang : {0, 1, 2})
+            for (int size = 8; size <= 12; ++size)
+                QTest::addRow("%s, %d pt", lang == 0 ? "English" : lang == 1 ? "Japanese" : "Chinese", size) << lang << size;
+    }
 
-    // Every caption of the style editor and of its name dialog shows whole in both languages
-    // at every interface font size: no button, label, check box or group title is cut short.
+    // Every caption of the style editor and of its name dialogs shows whole in the three
+    // languages at every interface font size: no button, label, check box or group title is
+    // cut short, and the name dialogs are wide enough for their titles.
     void editorTextsFit()
     {
         QFETCH(int, lang);
         QFETCH(int, fontSize);
+        if (lang > 0) RequireFontFor(lang);
         const QString folder = FolderWithModules(lang);
         WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
         auto form = Start(folder);
@@ -477,19 +467,88 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCOMPARE(editor.CB_LAG->currentData().toInt(), lang);  // the module's texts are shown
-        QStringList clipped = ClippedCaptions(editor);
+        QStringList clipped = CutCaptions(editor);
 
         bool nameDialogSeen = false;
         QTimer::singleShot(0, qApp, [&] {
             auto* dialog = qobject_cast<TPipeStyle*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             nameDialogSeen = true;
-            clipped << ClippedCaptions(*dialog);
+            clipped << CutCaptions(*dialog);
+            if (dialog->width() < TitleBarWidth(*dialog)) clipped << QStringLiteral("title \"") + dialog->windowTitle() + u'"';
             QTest::mouseClick(dialog->Btn2, Qt::LeftButton);
         });
         QTest::mouseClick(editor.NewBTN, Qt::LeftButton);
         QVERIFY(nameDialogSeen);
+        bool renameSeen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<TPipeStyle*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            renameSeen = true;
+            // The window manager's title bar is as wide as the dialog: the title fits in it.
+            if (dialog->width() < TitleBarWidth(*dialog)) clipped << QStringLiteral("title \"") + dialog->windowTitle() + u'"';
+            QTest::mouseClick(dialog->Btn2, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor.RenameBTN, Qt::LeftButton);
+        QVERIFY(renameSeen);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+    }
+
+    void everyCaptionWholeInEveryLook_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("fontSize");
+        const QStringList themes = QStringList{QString()} +
+            QDir(QStringLiteral(QUILLABY_RESOURCES "/Skins")).entryList({QStringLiteral("*.asz")}, QDir::Files);
+        for (const QString& theme : themes)
+            for (int lang : {0, 1, 2})
+                for (int size = 8; size <= 12; ++size)
+                    QTest::addRow("%s, %s, %d pt", theme.isEmpty() ? "plain" : qPrintable(theme),
+                                  lang == 0 ? "English" : lang == 1 ? "Japanese" : "Chinese", size)
+                        << theme << lang << size;
+    }
+
+    // The captions of the main window, the editor, the chart and the sheet's dialog, unit
+    // boxes included, show whole in every look, language and interface font size: measured inside the frame and padding the
+    // look gives each control.
+    void everyCaptionWholeInEveryLook()
+    {
+        QFETCH(QString, theme);
+        QFETCH(int, lang);
+        QFETCH(int, fontSize);
+        if (lang > 0) RequireFontFor(lang);
+        const QString folder = FolderWithModules(lang);
+        if (!theme.isEmpty()) {
+            QDir().mkpath(folder + QStringLiteral("/Skins"));
+            QVERIFY(QFile::copy(QStringLiteral(QUILLABY_RESOURCES "/Skins/") + theme, folder + QStringLiteral("/Skins/") + theme));
+        }
+        WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
+        auto form = Start(folder);
+        QVERIFY(form->Started());
+        if (!theme.isEmpty()) form->ChooseTheme(1);
+        QCOMPARE(form->SKM->Active(), !theme.isEmpty());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        TConf editor(*form);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QStringList cut = CutCaptions(*form) + CutCaptions(editor);
+        editor.close();
+        form->FrictionChart1->trigger();
+        QVERIFY(form->ChartForm());
+        cut << CutCaptions(*form->ChartForm());
+        bool sheetSeen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            QVERIFY(sheet);
+            sheetSeen = true;
+            cut << CutCaptions(*sheet);
+            sheet->close();
+        });
+        Find<QAction>(*form, "CalcSheet1")->trigger();
+        QVERIFY(sheetSeen);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
     void languageInUseIsNotARestart()

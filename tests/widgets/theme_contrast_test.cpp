@@ -1,9 +1,13 @@
 // Every shipped theme is read by Qt without complaint, and every text colour it sets is
 // readable on the background it meets: a contrast ratio of at least 4.5:1, 7:1 for the
 // high-contrast theme. The program's own colours (size list, velocity grid) stay apart.
+#include "WindowTestSupport.h"
+
+#include "editor/Conf.h"
 #include "ui/SkinManager.h"
 #include "ui/ThemeFile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -165,6 +169,43 @@ private slots:
         QVERIFY(activated);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         QCOMPARE(qApp->palette().color(QPalette::Base), sheet->palette->color(QPalette::Base));
+    }
+
+    void iconsStandOut_data() { shipped_data(); }
+
+    // Every icon on the main window's and the editor's buttons has ink of the theme's contrast
+    // on the button and on the window behind it.
+    void iconsStandOut()
+    {
+        QFETCH(QString, file);
+        test::FreshStart();
+        QTemporaryDir temp;
+        const QString folder = test::MakeProgramFolder(temp);
+        QDir().mkpath(folder + QStringLiteral("/Skins"));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLABY_RESOURCES "/Skins/") + file, folder + QStringLiteral("/Skins/") + file));
+        TForm1 form(TForm1Options{folder, temp.filePath(QStringLiteral("docs"))});
+        QVERIFY(form.Started());
+        form.ChooseTheme(1);
+        QVERIFY(form.SKM->Active());
+        TConf editor(form);
+        const double least = file.startsWith(QLatin1String("High Contrast")) ? 7.0 : 4.5;
+        int icons = 0;
+        for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&editor)})
+            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (button->icon().isNull()) continue;
+                ++icons;
+                const QImage image = button->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+                for (const QColor& back : {QApplication::palette().color(QPalette::Button), QApplication::palette().color(QPalette::Window)}) {
+                    double best = 0;
+                    for (int y = 0; y < image.height(); ++y)
+                        for (int x = 0; x < image.width(); ++x)
+                            if (const QColor ink = image.pixelColor(x, y); ink.alpha() >= 250)
+                                best = std::max(best, ContrastRatio(ink, back));
+                    QVERIFY2(best >= least, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(button->objectName(), back.name()).arg(best, 0, 'f', 2)));
+                }
+            }
+        QVERIFY(icons >= 6);
+        MessageBox::SetAutoAnswer(false);
     }
 };
 

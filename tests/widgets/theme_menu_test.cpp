@@ -2,6 +2,7 @@
 // be used, and the interface font.
 #include "WindowTestSupport.h"
 
+#include "ui/FontFamilies.h"
 #include "ui/SkinManager.h"
 #include "ui/Strings.h"
 
@@ -265,11 +266,17 @@ private slots:
             QVERIFY(!m_form->SKM->Active());
             QCOMPARE(Checked(), m_form->Skin00);
             QCOMPARE(qApp->styleSheet(), QString());
+            QVERIFY(MessageBox::Shown().isEmpty()); // not chosen by the user: no box
             m_form->ChooseTheme(2); // Good
-            m_form->ChooseTheme(1); // Bad, twice
+            m_form->ChooseTheme(1); // Bad, twice: each time the check goes back and a box says so
+            QCOMPARE(Checked(), m_form->Skin1->actions().at(2));
+            QCOMPARE(m_form->ThemeIndex(), 2);
             m_form->ChooseTheme(1);
+            QCOMPARE(Checked(), m_form->Skin1->actions().at(2));
             errors = capture.Text();
         }
+        QCOMPARE(MessageBox::Shown().size(), 2);
+        QVERIFY(MessageBox::Shown().first().contains(QStringLiteral("Bad.asz")));
         QCOMPARE(errors.count(QStringLiteral("Bad.asz")), 1);
         QCOMPARE(errors.count(u'\n'), 1);
         QCOMPARE(qApp->styleSheet(), QString::fromUtf8(Sheet(QStringLiteral("Good"))));
@@ -321,11 +328,29 @@ private slots:
         QVERIFY(registry.OpenKey(kSettingsKey, false) && registry.ReadString("Font_Name", stored));
         QCOMPARE(stored, "No Such Face Anywhere");
 
-        const QStringList families = QFontDatabase::families();
-        QVERIFY(!families.isEmpty());
-        QVERIFY(registry.WriteString("Font_Name", families.last().toStdString()));
-        Start();
-        QCOMPARE(m_form->font().family(), families.last());
+        // The generic names the font box offers ("Serif" and the like) are used as chosen too,
+        // though the system's first choice for them may not be installed.
+        const QStringList offered = ChoosableFontFamilies();
+        for (const QString& generic : {QStringLiteral("Serif"), QStringLiteral("Monospace")}) {
+            QVERIFY2(offered.contains(generic), qPrintable(generic));
+            m_form.reset();
+            QVERIFY(registry.WriteString("Font_Name", generic.toStdString()));
+            Start();
+            QCOMPARE(m_form->font().family(), generic);
+        }
+        for (const QString& family : offered) QVERIFY2(IsInstalledFamily(family), qPrintable(family));
+    }
+
+    // A family that several foundries install is offered once, by the name that finds it.
+    void fontBoxListsEachFamilyOnce()
+    {
+        const QStringList installed{QStringLiteral("Nimbus Sans [UKWN]"), QStringLiteral("Nimbus Sans [URW ]"),
+                                    QStringLiteral("nimbus sans [urw]"), QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("A [B] C")};
+        QCOMPARE(WithoutFoundries(installed),
+                 (QStringList{QStringLiteral("A [B] C"), QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans")}));
+        const QStringList offered = ChoosableFontFamilies();
+        QCOMPARE(offered, WithoutFoundries(offered));
     }
 };
 

@@ -3,14 +3,17 @@
 #include "UrlCatcher.h"
 #include "WindowTestSupport.h"
 
+#include "ui/AboutBox.h"
 #include "ui/Strings.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QUrl>
@@ -127,6 +130,25 @@ private slots:
         QCOMPARE(catcher.opened,
                  QList<QUrl>{QUrl::fromLocalFile(m_programFolder + QStringLiteral("/Quillaby_Help_en.html"))});
         QVERIFY(MessageBox::Shown().isEmpty());
+    }
+
+    // Nothing to open the page with (no handler on the offscreen desktop): a message says
+    // where the page is, from the menu and from the version box's link alike.
+    void withoutABrowserThePageIsNamed()
+    {
+        const QString page = QDir::toNativeSeparators(m_programFolder + QStringLiteral("/Quillaby_Help_en.html"));
+        Item("Help1")->trigger();
+        QCOMPARE(MessageBox::Shown().size(), 1);
+        QVERIFY2(MessageBox::Shown().first().contains(page), qPrintable(MessageBox::Shown().first()));
+        QTimer::singleShot(0, this, [] {
+            auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QTest::mouseClick(box->Lurl, Qt::LeftButton);
+            box->close();
+        });
+        Item("about")->trigger();
+        QCOMPARE(MessageBox::Shown().size(), 2);
+        QVERIFY2(MessageBox::Shown().last().contains(page), qPrintable(MessageBox::Shown().last()));
     }
 
     void languageInUseIsNotARestart()

@@ -196,6 +196,23 @@ private slots:
         QCOMPARE(CentredFramePosition(frame, screen), centred);
     }
 
+    void chartOpensBesideTheWindow_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QPoint>("chart");
+        // A 760 × 600 chart frame on a 1280 × 900 screen.
+        QTest::newRow("room at the right") << QRect(100, 50, 342, 330) << QPoint(442, 50);
+        QTest::newRow("no room at the right, room at the left") << QRect(800, 50, 342, 330) << QPoint(40, 50);
+        QTest::newRow("room on neither side") << QRect(500, 400, 342, 330) << QPoint(520, 300);
+    }
+
+    void chartOpensBesideTheWindow()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QPoint, chart);
+        QCOMPARE(BesideFramePosition(owner, QSize(760, 600), QSize(1280, 900)), chart);
+    }
+
     void wholeFrameIsPlacedOnTheScreen_data()
     {
         QTest::addColumn<bool>("stored");
