@@ -1,7 +1,7 @@
 // The main window: construction, start-up, placement, the layout pass and the saving at exit.
 #include "app/Form1.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/FlowListView.h"
 #include "app/LayoutRules.h"
 #include "app/SizeListDelegate.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/EntryHistory.h"
-#include "app/WindowSettings.h"
+#include "ui/WindowSettings.h"
 #include "calc/Sizing.h"
 #include "data/Catalogue.h"
 #include "data/SelectionStyle.h"

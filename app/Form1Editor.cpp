@@ -1,5 +1,5 @@
 // The settings button: the style editor opens modally over the window and hands its list back.
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/Form1.h"
 #include "data/StyleStore.h"
 #include "editor/Conf.h"

@@ -1,6 +1,6 @@
 // The sizing page: style changes, flow and fixture-unit entries, the size list and the
 // six result fields.
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/Form1.h"
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"

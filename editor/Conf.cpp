@@ -3,9 +3,9 @@
 // ConfLayout.cpp.
 #include "editor/Conf.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/Form1.h"
-#include "app/WindowSettings.h"
+#include "ui/WindowSettings.h"
 #include "calc/Units.h"
 #include "data/StyleEditing.h"
 #include "data/StyleStore.h"

@@ -2,7 +2,7 @@
 // texts of the active string table and the common group's lists.
 #include "editor/Conf.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/Form1.h"
 #include "editor/VelocityGrid.h"
 #include "ui/SkinManager.h"

@@ -3,7 +3,7 @@
 // height h of a drop-down box.
 #include "editor/Conf.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "editor/VelocityGrid.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // "Now Recalc!" and switching between the two pages.
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/FlowListView.h"
 #include "app/LayoutRules.h"
 #include "ui/Strings.h"

@@ -3,7 +3,7 @@
 #include "UrlCatcher.h"
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "data/StringTable.h"
 #include "editor/Conf.h"
 #include "editor/PipeStyle.h"

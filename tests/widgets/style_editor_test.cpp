@@ -2,7 +2,7 @@
 // controls and their conversions, Apply and Save, export and import, size and placement.
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "data/StyleStore.h"
 #include "editor/Conf.h"
 #include "editor/PipeStyle.h"
