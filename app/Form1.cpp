@@ -6,6 +6,7 @@
 #include "app/LayoutRules.h"
 #include "app/SizeListDelegate.h"
 #include "data/StyleStore.h"
+#include "editor/ConfHost.h"
 #include "platform/Registry.h"
 #include "ui/SkinManager.h"
 #include "ui/Strings.h"

@@ -33,6 +33,7 @@ class QTimer;
 class QToolButton;
 class TDropDownComboBox;
 class TChartForm;
+class TConfHost;
 class TFlowGrid;
 class TSizeListDelegate;
 class TSkinManager;
@@ -78,6 +79,8 @@ public:
     int FontSize() const { return m_fontSize; }
     int FontCharset() const { return m_fontCharset; }
     void SetConfigFolder(const std::string& folder) { m_configFolder = folder; }
+    // The window as the style editor sees it (Form1Editor.cpp); the window opens the editor.
+    TConfHost& EditorHost();
     // The style editor's hand-over (Form1Editor.cpp): the style box shows the names with
     // entry `selected` chosen, and the list replaces the window's; the current-style values
     // are then set one by one by the editor's checks.
@@ -306,4 +309,5 @@ private:
     QString m_copiedText;  // the text a result field last put on the clipboard
     int m_chosenSize = -1;
     QPointer<TChartForm> m_chartForm;
+    std::unique_ptr<TConfHost> m_editorHost;
 };

@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < run.repetitions; ++i) {
         QElapsedTimer timer;
         timer.start();
-        TConf editor(*window);
+        TConf editor(window->EditorHost(), window.get());
         TPaintWatch watch;
         editor.installEventFilter(&watch);
         editor.show();

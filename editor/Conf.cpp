@@ -3,19 +3,19 @@
 // ConfLayout.cpp.
 #include "editor/Conf.h"
 
-#include "ui/DropDownComboBox.h"
-#include "app/Form1.h"
-#include "ui/WindowSettings.h"
 #include "calc/Units.h"
 #include "data/StyleEditing.h"
 #include "data/StyleStore.h"
+#include "editor/ConfHost.h"
 #include "editor/PipeStyle.h"
 #include "editor/VelocityGrid.h"
 #include "platform/Registry.h"
+#include "ui/DropDownComboBox.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/Strings.h"
 #include "ui/WindowReporter.h"
+#include "ui/WindowSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +63,7 @@ QStringList ChoosableFontFamilies()
 
 } // namespace
 
-TConf::TConf(TForm1& form, QWidget* parent) : QDialog(parent ? parent : &form), m_form(form)
+TConf::TConf(TConfHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("Conf"));
     BuildControls();
@@ -111,10 +111,11 @@ TConf::~TConf() = default;
 
 void TConf::FormCreate()
 {
-    m_fontName = m_form.FontName();
-    m_fontStyleText = m_form.FontStyleText();
-    m_fontSize = m_form.FontSize();
-    m_fontCharset = m_form.FontCharset();
+    const TInterfaceFont chosen = m_host.Font();
+    m_fontName = chosen.name;
+    m_fontStyleText = chosen.styleText;
+    m_fontSize = chosen.size;
+    m_fontCharset = chosen.charset;
 
     const QStringList families = ChoosableFontFamilies();
     CBFontname->addItems(families);
@@ -122,9 +123,9 @@ void TConf::FormCreate()
     for (int points = 8; points <= 12; ++points) CBFontsize->addItem(QString::number(points));
     CBFontsize->setCurrentIndex(CBFontsize->findText(QString::number(m_fontSize), Qt::MatchExactly));
 
-    setFont(m_form.font());
-    CBFontname->setFont(m_form.font());
-    CBFontsize->setFont(m_form.font());
+    setFont(chosen.font);
+    CBFontname->setFont(chosen.font);
+    CBFontsize->setFont(chosen.font);
 
     const int ppi = EditorPpi();
     const double scale = m_fontSize / 9.0;
@@ -138,7 +139,7 @@ void TConf::FormCreate()
     setWindowTitle(Str(524));
 
     const bool japanese = ConfigG->title() == QStringLiteral("配管材料");
-    for (const TPipeMaterial& m : m_form.Catalogue()) MatCB->addItem(Q(japanese ? m.NameJa : m.NameEn));
+    for (const TPipeMaterial& m : m_host.Catalogue()) MatCB->addItem(Q(japanese ? m.NameJa : m.NameEn));
     MatCB->setToolTip(Str(623));
 
     LoadWorkingList();
@@ -149,7 +150,7 @@ void TConf::FormCreate()
     for (int i = 0; i < UnitCount(TQuantity::Temperature); ++i)
         CB_TM->addItem(Q(UnitLabel(TQuantity::Temperature, i)));
 
-    const int selected = m_form.StylCb->currentIndex();
+    const int selected = m_host.SelectedStyle();
     m_current = selected >= 0 && selected < static_cast<int>(m_styles.size()) ? selected : 0;
     SelectRow(m_current);
     ArrangeControls();
@@ -161,7 +162,7 @@ void TConf::FormCreate()
 // editor off a screen that has shrunk since is brought back onto it.
 void TConf::PlaceAtStart()
 {
-    const QScreen* screen = m_form.screen() ? m_form.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = HostScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     TWindowSettings settings;
     TRegistry registry;
@@ -183,9 +184,16 @@ void TConf::PlaceAtStart()
     move(left, top);
 }
 
+// The screen of the window that opened the editor.
+const QScreen* TConf::HostScreen() const
+{
+    const QWidget* host = parentWidget();
+    return host && host->screen() ? host->screen() : QGuiApplication::primaryScreen();
+}
+
 int TConf::EditorPpi() const
 {
-    const QScreen* screen = m_form.screen() ? m_form.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = HostScreen();
     return screen ? static_cast<int>(screen->logicalDotsPerInch()) : 96;
 }
 
@@ -193,12 +201,12 @@ TSelectionStyle& TConf::Current() { return m_styles[static_cast<size_t>(m_curren
 
 size_t TConf::CurrentMaterial() const
 {
-    return FindMaterial(m_form.Catalogue(), m_styles[static_cast<size_t>(m_current)].Material);
+    return FindMaterial(m_host.Catalogue(), m_styles[static_cast<size_t>(m_current)].Material);
 }
 
 void TConf::LoadWorkingList()
 {
-    m_styles = m_form.Styles();
+    m_styles = m_host.Styles();
     m_filling = true;
     SGN->setRowCount(static_cast<int>(m_styles.size()));
     for (int i = 0; i < SGN->rowCount(); ++i) SGN->setItem(i, 0, new QTableWidgetItem(Q(m_styles[static_cast<size_t>(i)].Name)));
@@ -236,13 +244,13 @@ void TConf::SGNSetEditText(QTableWidgetItem* item)
 
 void TConf::NewBTNClick()
 {
-    TPipeStyle dialog(m_styles, TPipeStyle::TMode::New, m_form.font(), this);
+    TPipeStyle dialog(m_styles, TPipeStyle::TMode::New, m_host.Font().font, this);
     dialog.move(x() + (width() - dialog.width()) / 2, y() + (height() - dialog.height()) / 2);
     dialog.name->setText(Q(ProposeStyleName(m_styles, Str(311).toStdString())));
     dialog.name->selectAll();  // typing replaces the proposal
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string name = dialog.Name().toStdString();
-    m_styles.push_back(NewEditorStyle(name, m_form.Catalogue(), m_form.SizingState().calc));
+    m_styles.push_back(NewEditorStyle(name, m_host.Catalogue(), m_host.CurrentCalc()));
     const int row = SGN->rowCount();
     m_filling = true;
     SGN->setRowCount(row + 1);
@@ -254,7 +262,7 @@ void TConf::NewBTNClick()
 void TConf::RenameBTNClick()
 {
     const int i = m_current;
-    TPipeStyle dialog(m_styles, TPipeStyle::TMode::Rename, m_form.font(), this);
+    TPipeStyle dialog(m_styles, TPipeStyle::TMode::Rename, m_host.Font().font, this);
     dialog.move(x() + (width() - dialog.width()) / 2, y() + (height() - dialog.height()) / 2);
     dialog.name->setText(Q(m_styles[static_cast<size_t>(i)].Name));
     dialog.name->selectAll();
@@ -385,7 +393,7 @@ void TConf::ShowTemperature()
 
 void TConf::FillVelocityGrid(size_t material)
 {
-    const TPipeCatalogue& catalogue = m_form.Catalogue();
+    const TPipeCatalogue& catalogue = m_host.Catalogue();
     const TSelectionStyle& s = Current();
     const std::string code = material < catalogue.size() ? catalogue[material].Code : std::string();
     const int sizeUnit = s.SizeUnit == "0" ? 0 : 1;
@@ -433,7 +441,7 @@ void TConf::MatCBSelect()
 {
     const int m = MatCB->currentIndex();
     if (m < 0) return;
-    ChooseMaterial(Current(), m_form.Catalogue(), static_cast<size_t>(m), m_form.SizingState().calc);
+    ChooseMaterial(Current(), m_host.Catalogue(), static_cast<size_t>(m), m_host.CurrentCalc());
     const TSelectionStyle s = Current();
     SetText(CCE, s.Coefficient);
     SetText(EPUE, s.WallRoughness);
@@ -526,7 +534,8 @@ void TConf::DropDownWidth(QComboBox* box, int extra, int emptyWidth)
     for (int i = 0; i < box->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
     if (box->count() > 0) widest += extra;
     const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
-    const int ppi = std::max(1, m_form.logicalDpiX());
+    const QWidget* host = parentWidget() ? parentWidget() : this;
+    const int ppi = std::max(1, host->logicalDpiX());
     box->view()->setMinimumWidth((widest + scrollBar) * 96 / ppi);
 }
 
@@ -541,10 +550,7 @@ void TConf::CB_CMDropDown() { DropDownWidth(CB_CM, 0, 0); }
 
 // The one place where the editor chooses a theme: the main window's Theme menu entry of that
 // index runs as if the user had picked it there.
-void TConf::RunThemeEntry(int index)
-{
-    m_form.ChooseTheme(index);
-}
+void TConf::RunThemeEntry(int index) { m_host.ChooseTheme(index); }
 
 void TConf::ApplyBTNClick() { ApplySteps(); }
 
@@ -553,19 +559,20 @@ void TConf::ApplyBTNClick() { ApplySteps(); }
 int TConf::ApplySteps()
 {
     const int s = m_current;
-    m_form.TakeStyles(m_styles, s);
+    m_host.TakeStyles(m_styles, s);
 
     const QString chosenName = CBFontname->currentIndex() >= 0 ? CBFontname->currentText() : m_fontName;
     bool sizeRead = false;
     const int listedSize = CBFontsize->currentText().toInt(&sizeRead);
-    const int chosenSize = CBFontsize->currentIndex() >= 0 && sizeRead ? listedSize : m_form.FontSize();
+    const TInterfaceFont running = m_host.Font();
+    const int chosenSize = CBFontsize->currentIndex() >= 0 && sizeRead ? listedSize : running.size;
 
-    if (const int message = TakeStyleValues(m_styles[static_cast<size_t>(s)], m_form.CurrentValues())) {
+    if (const int message = TakeStyleValues(m_styles[static_cast<size_t>(s)], m_host.CurrentValues())) {
         MessageBox::Error(this, Str(message));
         return message;
     }
 
-    const bool fontChanged = chosenName != m_form.FontName() || chosenSize != m_form.FontSize();
+    const bool fontChanged = chosenName != running.name || chosenSize != running.size;
     if (fontChanged) {
         TRegistry registry;
         TReporter::Default texts;
@@ -577,25 +584,21 @@ int TConf::ApplySteps()
             registry.CloseKey();
         }
     }
-    if (CB_SKN->currentIndex() >= 0 && CB_SKN->currentIndex() != m_form.ThemeIndex())
+    if (CB_SKN->currentIndex() >= 0 && CB_SKN->currentIndex() != m_host.ThemeIndex())
         RunThemeEntry(CB_SKN->currentIndex());
-    if (CB_VT->isChecked() != m_form.topview->isChecked()) m_form.topview->setChecked(CB_VT->isChecked());
+    if (CB_VT->isChecked() != m_host.OnTop()) m_host.SetOnTop(CB_VT->isChecked());
 
-    QAction* const languages[] = {m_form.English1, m_form.Japanese1, m_form.Chinese1};
     const int chosenLanguage = CB_LAG->currentIndex() >= 0 ? CB_LAG->currentData().toInt() : -1;
-    int runningLanguage = -1;
-    for (int i = 0; i < 3; ++i)
-        if (languages[i]->isChecked()) runningLanguage = i;
-    const bool languageChanged = chosenLanguage >= 0 && chosenLanguage != runningLanguage;
+    const bool languageChanged = chosenLanguage >= 0 && chosenLanguage != m_host.RunningLanguage();
     accept();
-    if (languageChanged) languages[chosenLanguage]->trigger();  // checks it, sets LangIndex, restarts
-    else if (fontChanged) m_form.RestartProgram();
+    if (languageChanged) m_host.ChooseLanguage(chosenLanguage);
+    else if (fontChanged) m_host.RestartProgram();
     return 0;
 }
 
 void TConf::SaveBTNClick()
 {
-    std::string folder = m_form.ConfigFolder();
+    std::string folder = m_host.ConfigFolder();
     TWindowReporter reporter(this);
     WriteStyleLines({}, BuildStyleLines(m_styles), TStyleDestination::Registry, folder, reporter);
     ApplySteps();
@@ -603,7 +606,7 @@ void TConf::SaveBTNClick()
 
 void TConf::BTN_StoFClick()
 {
-    const QString folder = Q(m_form.ConfigFolder());
+    const QString folder = Q(m_host.ConfigFolder());
     const QString path = FileDialog::GetSaveFileName(this, Str(360), folder, Str(94), Str(359));
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path)) {
@@ -613,18 +616,18 @@ void TConf::BTN_StoFClick()
                             QMessageBox::Cancel) != QMessageBox::Ok)
             return;
     }
-    std::string configFolder = m_form.ConfigFolder();
+    std::string configFolder = m_host.ConfigFolder();
     TWindowReporter reporter(this);
     ExportStyles(path.toStdString(), m_styles, configFolder, reporter);
-    m_form.SetConfigFolder(configFolder);
+    m_host.SetConfigFolder(configFolder);
 }
 
 void TConf::BTN_LfFClick()
 {
-    const QString path = FileDialog::GetOpenFileName(this, Str(361), Q(m_form.ConfigFolder()), Str(359));
+    const QString path = FileDialog::GetOpenFileName(this, Str(361), Q(m_host.ConfigFolder()), Str(359));
     if (path.isEmpty()) return;
     TWindowReporter reporter(this);
-    ImportStyles(path.toStdString(), m_form.Catalogue(), m_form.SizingState().calc, m_form.Styles(), m_styles,
+    ImportStyles(path.toStdString(), m_host.Catalogue(), m_host.CurrentCalc(), m_host.Styles(), m_styles,
                  reporter);
     m_filling = true;
     SGN->setRowCount(static_cast<int>(m_styles.size()));
@@ -637,7 +640,7 @@ void TConf::BTN_LfFClick()
     SelectRow(0);
 }
 
-void TConf::HelpBTNClick() { m_form.Help1Click(); }
+void TConf::HelpBTNClick() { m_host.ShowHelp(); }
 
 // ---- Events ----
 

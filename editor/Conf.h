@@ -10,23 +10,25 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScreen;
 class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
+class TConfHost;
 class TDropDownComboBox;
-class TForm1;
 class TVelocityGrid;
 
 // The style editor: a modal dialog over the main window that works on its own copy of the
 // style list (the working list) and hands it back only on Apply or Save. It also holds the
-// interface choices of the main window: keep on top, theme, language and font.
+// interface choices of the main window: keep on top, theme, language and font. It reaches
+// the window only through its host (ConfHost.h).
 //
 // What is stored, converted and computed lives in data/StyleEditing; the handlers here show
 // the current style and forward each change to it.
 class TConf : public QDialog {
     Q_OBJECT
 public:
-    explicit TConf(TForm1& form, QWidget* parent = nullptr);
+    TConf(TConfHost& host, QWidget* parent = nullptr);
     ~TConf() override;
 
     const TStyleList& WorkingList() const { return m_styles; }
@@ -99,6 +101,7 @@ private:
     TSelectionStyle& Current();
     size_t CurrentMaterial() const;
     int EditorPpi() const;
+    const QScreen* HostScreen() const;
 
     // The arrangement (ConfLayout.cpp).
     int ArrangeNameGroup(int top, int height, int width);
@@ -150,7 +153,7 @@ public:
                 *CancelBTN = nullptr, *HelpBTN = nullptr;
 
 private:
-    TForm1& m_form;
+    TConfHost& m_host;
     TStyleList m_styles;
     int m_current = 0;
     bool m_movingStyles = false;

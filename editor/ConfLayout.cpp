@@ -3,8 +3,8 @@
 // height h of a drop-down box.
 #include "editor/Conf.h"
 
-#include "ui/DropDownComboBox.h"
 #include "editor/VelocityGrid.h"
+#include "ui/DropDownComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

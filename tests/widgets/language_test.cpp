@@ -400,7 +400,7 @@ private slots:
         QFETCH(QString, plainLook);
         auto form = Start(FolderWithModules(lang));
         QVERIFY(form->Started());
-        TConf editor(*form);
+        TConf editor(form->EditorHost(), form.get());
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCOMPARE(editor.ConfigG->title(), materialGroup);
@@ -438,7 +438,7 @@ private slots:
         WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
         auto form = Start(folder);
         QVERIFY(form->Started());
-        TConf editor(*form);
+        TConf editor(form->EditorHost(), form.get());
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCOMPARE(editor.CB_LAG->currentData().toInt(), lang);  // the module's texts are shown

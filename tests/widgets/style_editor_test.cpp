@@ -135,7 +135,7 @@ private:
     }
     TConf& Open()
     {
-        m_editor = std::make_unique<TConf>(*m_form);
+        m_editor = std::make_unique<TConf>(m_form->EditorHost(), m_form.get());
         m_editor->show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(m_editor.get())); }();
         return *m_editor;
