@@ -42,13 +42,13 @@ public:
     void ArrangeControls();
 
 public slots:
-    // The name list.
+    // The name list (ConfNames.cpp).
     void NewBTNClick();
     void RenameBTNClick();
     void DelBTNClick();
     void UPClick();
     void DNClick();
-    // The properties of the current style.
+    // The properties of the current style (ConfProperties.cpp).
     void MatCBSelect();
     void BTN_defClick();
     void CB_CMSelect();
@@ -66,7 +66,7 @@ public slots:
     void LimitChange();
     void MatCBDropDown();
     void CB_CMDropDown();
-    // Closing and the file buttons.
+    // Closing and the file buttons (ConfApply.cpp).
     void ApplyBTNClick();
     void SaveBTNClick();
     void BTN_StoFClick();
