@@ -82,10 +82,9 @@ public:
     // The window as the style editor sees it (Form1Editor.cpp); the window opens the editor.
     TConfHost& EditorHost();
     // The style editor's hand-over (Form1Editor.cpp): the style box shows the names with
-    // entry `selected` chosen, and the list replaces the window's; the current-style values
-    // are then set one by one by the editor's checks.
+    // entry `selected` chosen, and the list replaces the window's. The editor has checked
+    // every style; the chosen one is applied when it closes.
     void TakeStyles(const TStyleList& styles, int selected);
-    TSizingState& CurrentValues() { return m_state; }
     // The size the last sizing chose; −1 when it chose none.
     int ChosenSize() const { return m_chosenSize; }
     // The friction-loss chart window while it is open.

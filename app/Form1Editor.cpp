@@ -23,7 +23,6 @@ public:
     int SelectedStyle() const override { return m_form.StylCb->currentIndex(); }
     const TCalcParameters& CurrentCalc() const override { return m_form.SizingState().calc; }
     void TakeStyles(const TStyleList& styles, int selected) override { m_form.TakeStyles(styles, selected); }
-    TSizingState& CurrentValues() override { return m_form.CurrentValues(); }
 
     TInterfaceFont Font() const override
     {

@@ -17,6 +17,7 @@ class QToolButton;
 class TConfHost;
 class TDropDownComboBox;
 class TVelocityGrid;
+struct TStyleProblem;
 
 // The style editor: a modal dialog over the main window that works on its own copy of the
 // style list (the working list) and hands it back only on Apply or Save. It also holds the
@@ -98,6 +99,7 @@ private:
     void RunThemeEntry(int index);
     void MoveStyle(int from, int to);
     int ApplySteps();
+    void ShowProblem(const TStyleProblem& problem);
     TSelectionStyle& Current();
     size_t CurrentMaterial() const;
     int EditorPpi() const;

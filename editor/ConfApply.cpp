@@ -6,6 +6,7 @@
 #include "data/StyleStore.h"
 #include "editor/ConfHost.h"
 #include "editor/ConfText.h"
+#include "editor/VelocityGrid.h"
 #include "platform/Registry.h"
 #include "ui/DropDownComboBox.h"
 #include "ui/FileDialog.h"
@@ -25,11 +26,43 @@ void TConf::RunThemeEntry(int index) { m_host.ChooseTheme(index); }
 
 void TConf::ApplyBTNClick() { ApplySteps(); }
 
-// The hand-over comes first: when a value of the current style fails its check, the main
-// window already holds the working list and the values read before the bad one.
+// Shows the style that failed a check with the bad value's control focused, then the
+// message naming it.
+void TConf::ShowProblem(const TStyleProblem& problem)
+{
+    SelectRow(static_cast<int>(problem.style));
+    QWidget* control = nullptr;
+    switch (problem.field) {
+    case TStyleField::Coefficient: control = CCE; break;
+    case TStyleField::Roughness: control = EPUE; break;
+    case TStyleField::LossHigh: control = LPmax; break;
+    case TStyleField::LossLow: control = LPmin; break;
+    case TStyleField::VelocityLow: control = LVmin; break;
+    case TStyleField::VelocityHigh: control = AVmax; break;
+    case TStyleField::TempIndex: control = TEMP; break;
+    case TStyleField::SelectType: control = CB_SS; break;
+    case TStyleField::Units: control = CB_FL; break;
+    case TStyleField::Velocity:
+        RVSG->setCurrentCell(0, static_cast<int>(problem.size));
+        control = RVSG;
+        break;
+    case TStyleField::None: break;
+    }
+    if (control) control->setFocus();
+    const std::string text = ProblemMessage(problem, m_styles, m_host.Catalogue(),
+                                            [](int number) { return Str(number).toStdString(); });
+    MessageBox::Error(this, Q(text));
+}
+
+// Apply is all or nothing: every style is checked before anything is handed over, so after a
+// failed Apply the main window, its style box and its results are exactly as they were.
 int TConf::ApplySteps()
 {
     const int s = m_current;
+    if (const TStyleProblem problem = CheckStyles(m_styles, static_cast<size_t>(s)); problem.message) {
+        ShowProblem(problem);
+        return problem.message;
+    }
     m_host.TakeStyles(m_styles, s);
 
     const QString chosenName = CBFontname->currentIndex() >= 0 ? CBFontname->currentText() : m_fontName;
@@ -37,12 +70,6 @@ int TConf::ApplySteps()
     const int listedSize = CBFontsize->currentText().toInt(&sizeRead);
     const TInterfaceFont running = m_host.Font();
     const int chosenSize = CBFontsize->currentIndex() >= 0 && sizeRead ? listedSize : running.size;
-
-    if (const int message = TakeStyleValues(m_styles[static_cast<size_t>(s)], m_host.CurrentValues())) {
-        MessageBox::Error(this, Str(message));
-        return message;
-    }
-
     const bool fontChanged = chosenName != running.name || chosenSize != running.size;
     if (fontChanged) {
         TRegistry registry;
@@ -67,8 +94,13 @@ int TConf::ApplySteps()
     return 0;
 }
 
+// Save stores only a list that Apply will take, then applies it.
 void TConf::SaveBTNClick()
 {
+    if (const TStyleProblem problem = CheckStyles(m_styles, static_cast<size_t>(m_current)); problem.message) {
+        ShowProblem(problem);
+        return;
+    }
     std::string folder = m_host.ConfigFolder();
     TWindowReporter reporter(this);
     WriteStyleLines({}, BuildStyleLines(m_styles), TStyleDestination::Registry, folder, reporter);

@@ -9,7 +9,6 @@
 
 #include <string>
 
-struct TSizingState;
 struct TThemeColours;
 
 // The interface font as the window keeps it: the four stored values and the font they made.
@@ -35,9 +34,9 @@ public:
     virtual const TCalcParameters& CurrentCalc() const = 0;
 
     // Apply: the list replaces the window's, with entry `selected` chosen in its style box.
+    // Every style of it has passed the editor's checks; the window applies the chosen one
+    // when the editor closes with OK.
     virtual void TakeStyles(const TStyleList& styles, int selected) = 0;
-    // The window's current-style values, which Apply sets from the chosen style.
-    virtual TSizingState& CurrentValues() = 0;
 
     // The interface choices.
     virtual TInterfaceFont Font() const = 0;
