@@ -6,6 +6,7 @@
 #include "data/SelectionStyle.h"
 #include "entry/Evaluator.h"
 
+#include <QFont>
 #include <QMargins>
 #include <QPoint>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -282,6 +284,7 @@ private:
     int m_langIndex = 0;
     QString m_fontName, m_fontStyleText;
     int m_fontSize = 0, m_fontCharset = 0;
+    std::optional<QFont> m_designedFont;  // the application's font before the interface font
     QStringList m_themeNames;
     int m_themeIndex = 0;
     int m_styleIndex = 0;
