@@ -212,6 +212,7 @@ void TConf::SGNSelectCell(int row)
 {
     if (m_movingStyles || row < 0 || row >= static_cast<int>(m_styles.size())) return;
     m_current = row;
+    m_problemControl = nullptr;
     ShowSelectedStyle();
 }
 
@@ -246,7 +247,13 @@ void TConf::showEvent(QShowEvent* event)
 
 bool TConf::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) SGN->setFocus();  // FormActivate
+    if (event->type() == QEvent::WindowActivate) {
+        // FormActivate: the name list takes the focus, unless the editor comes back from the
+        // message of a failed check, whose value keeps it.
+        if (m_problemControl) FocusProblemControl();
+        else SGN->setFocus();
+        m_problemControl = nullptr;
+    }
     if (event->type() == QEvent::ScreenChangeInternal) ArrangeControls();
     return QDialog::event(event);
 }

@@ -100,6 +100,7 @@ private:
     void MoveStyle(int from, int to);
     int ApplySteps();
     void ShowProblem(const TStyleProblem& problem);
+    void FocusProblemControl();
     TSelectionStyle& Current();
     size_t CurrentMaterial() const;
     int EditorPpi() const;
@@ -160,6 +161,7 @@ private:
     int m_current = 0;
     bool m_movingStyles = false;
     bool m_filling = false;  // the grids are being filled by the program, not edited
+    QWidget* m_problemControl = nullptr;  // the control of the value a failed check named
     QString m_fontName, m_fontStyleText;
     int m_fontSize = 9, m_fontCharset = 0;
 };

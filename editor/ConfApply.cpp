@@ -26,7 +26,7 @@ void TConf::RunThemeEntry(int index) { m_host.ChooseTheme(index); }
 
 void TConf::ApplyBTNClick() { ApplySteps(); }
 
-// Shows the style that failed a check with the bad value's control focused, then the
+// Shows the style that failed a check with the bad value's control focused, and the
 // message naming it.
 void TConf::ShowProblem(const TStyleProblem& problem)
 {
@@ -52,12 +52,31 @@ void TConf::ShowProblem(const TStyleProblem& problem)
     const std::string text = ProblemMessage(problem, m_styles, m_host.Catalogue(),
                                             [](int number) { return Str(number).toStdString(); });
     MessageBox::Error(this, Q(text));
+    // Again once the message has gone: the editor's activation then moves the focus.
+    m_problemControl = control;
+    FocusProblemControl();
+}
+
+// The grid draws no focus of its own: the bad cell opens for typing, its text selected.
+void TConf::FocusProblemControl()
+{
+    if (!m_problemControl) return;
+    m_problemControl->setFocus();
+    if (m_problemControl != RVSG) return;
+    for (QLineEdit* open : RVSG->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible()) {
+            open->setFocus();
+            open->selectAll();
+            return;
+        }
+    if (QTableWidgetItem* cell = RVSG->currentItem()) RVSG->editItem(cell);
 }
 
 // Apply is all or nothing: every style is checked before anything is handed over, so after a
 // failed Apply the main window, its style box and its results are exactly as they were.
 int TConf::ApplySteps()
 {
+    RVSG->CommitEdit();
     const int s = m_current;
     if (const TStyleProblem problem = CheckStyles(m_styles, static_cast<size_t>(s)); problem.message) {
         ShowProblem(problem);
@@ -97,6 +116,7 @@ int TConf::ApplySteps()
 // Save stores only a list that Apply will take, then applies it.
 void TConf::SaveBTNClick()
 {
+    RVSG->CommitEdit();
     if (const TStyleProblem problem = CheckStyles(m_styles, static_cast<size_t>(m_current)); problem.message) {
         ShowProblem(problem);
         return;
@@ -109,6 +129,7 @@ void TConf::SaveBTNClick()
 
 void TConf::BTN_StoFClick()
 {
+    RVSG->CommitEdit();
     const QString folder = Q(m_host.ConfigFolder());
     const QString path = FileDialog::GetSaveFileName(this, Str(360), folder, Str(94), Str(359));
     if (path.isEmpty()) return;

@@ -484,7 +484,8 @@ private slots:
 
         QString refused;
         int focusedColumn = -1;
-        bool gridFocused = false;
+        bool gridFocused = false, stayedOpen = false;
+        QString typing;
         WhenModal([&](QWidget* modal) {
             auto* e = qobject_cast<TConf*>(modal);
             QVERIFY(e);
@@ -495,10 +496,16 @@ private slots:
             QTest::mouseClick(e->SaveBTN, Qt::LeftButton);
             refused = MessageBox::Shown().value(0);
             focusedColumn = e->RVSG->currentColumn();
-            gridFocused = e->focusWidget() == e->RVSG;
-            QVERIFY(e->isVisible());
-            e->RVSG->item(0, 1)->setText(QStringLiteral("1.6"));
+            gridFocused = e->focusWidget() == e->RVSG || e->RVSG->isAncestorOf(e->focusWidget());
+            stayedOpen = e->isVisible();
+            QLineEdit* open = nullptr;  // the bad cell is open for typing, its text selected
+            for (QLineEdit* box : e->RVSG->viewport()->findChildren<QLineEdit*>())
+                if (box->isVisible()) open = box;
+            typing = open ? open->selectedText() : QString();
+            if (open) open->setText(QStringLiteral("1.6"));
+            else e->RVSG->item(0, 1)->setText(QStringLiteral("1.6"));
             QTest::mouseClick(e->SaveBTN, Qt::LeftButton);
+            if (e->isVisible()) e->reject();
         });
         QTest::mouseClick(m_form->PropBTN, Qt::LeftButton);
         const QString label = QString::fromStdString(m_form->Catalogue()[vp].SizeLabels[1]);
@@ -506,6 +513,8 @@ private slots:
                               QStringLiteral("\nValue: [x]"));
         QCOMPARE(focusedColumn, 1);
         QVERIFY(gridFocused);
+        QVERIFY(stayedOpen);
+        QCOMPARE(typing, QStringLiteral("x"));
         QCOMPARE(m_form->StylCb->currentText(), QStringLiteral("PVC VP"));  // applied
         QCOMPARE(m_form->Styles()[1].RecVelocities.size(), sizes);
 
