@@ -1,12 +1,13 @@
 // The main window: construction, start-up, placement, the layout pass and the saving at exit.
 #include "app/Form1.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/FlowListView.h"
 #include "app/LayoutRules.h"
 #include "app/SizeListDelegate.h"
 #include "data/StyleStore.h"
 #include "data/TextFile.h"
+#include "editor/ConfHost.h"
 #include "platform/Registry.h"
 #include "ui/FontFamilies.h"
 #include "ui/SkinManager.h"
@@ -92,8 +93,9 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
 TForm1::~TForm1()
 {
     if (m_started) FormDestroy();
-    // The look goes with the window, while all its controls are still whole.
+    // The look and the font go with the window, while all its controls are still whole.
     SKM->Deactivate();
+    if (m_designedFont) QApplication::setFont(*m_designedFont);
 }
 
 // Construction: the language is chosen once, before any text is loaded.
@@ -222,7 +224,8 @@ bool TForm1::FormCreate()
 
 void TForm1::ApplyInterfaceFont()
 {
-    const QFont designed = QApplication::font();
+    if (!m_designedFont) m_designedFont = QApplication::font();
+    const QFont designed = *m_designedFont;
     m_fontCharset = m_settings.Number(TSetting::Font_Charset);
     m_fontName = QString::fromStdString(m_settings.Text(TSetting::Font_Name));
     m_fontSize = m_settings.Number(TSetting::Font_Size);
@@ -240,6 +243,10 @@ void TForm1::ApplyInterfaceFont()
     font.setUnderline(m_fontStyleText.contains(u'U'));
     font.setStrikeOut(m_fontStyleText.contains(u'S'));
     setFont(font);
+    // Every window and dialog is a window of its own, which inherits no font from this one;
+    // and under a theme's style sheet a dialog's controls, once styled, no longer follow the
+    // font set on the dialog. As the application's font it is every control's from the start.
+    QApplication::setFont(font);
 }
 
 void TForm1::RestoreWindowPlacement()

@@ -1,11 +1,12 @@
 #pragma once
 #include "app/EntryHistory.h"
-#include "app/WindowSettings.h"
+#include "ui/WindowSettings.h"
 #include "calc/Sizing.h"
 #include "data/Catalogue.h"
 #include "data/SelectionStyle.h"
 #include "entry/Evaluator.h"
 
+#include <QFont>
 #include <QMargins>
 #include <QPoint>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +35,7 @@ class QTimer;
 class QToolButton;
 class TDropDownComboBox;
 class TChartForm;
+class TConfHost;
 class TFlowGrid;
 class TSizeListDelegate;
 class TSkinManager;
@@ -78,11 +81,12 @@ public:
     int FontSize() const { return m_fontSize; }
     int FontCharset() const { return m_fontCharset; }
     void SetConfigFolder(const std::string& folder) { m_configFolder = folder; }
+    // The window as the style editor sees it (Form1Editor.cpp); the window opens the editor.
+    TConfHost& EditorHost();
     // The style editor's hand-over (Form1Editor.cpp): the style box shows the names with
-    // entry `selected` chosen, and the list replaces the window's; the current-style values
-    // are then set one by one by the editor's checks.
+    // entry `selected` chosen, and the list replaces the window's. The editor has checked
+    // every style; the chosen one is applied when it closes.
     void TakeStyles(const TStyleList& styles, int selected);
-    TSizingState& CurrentValues() { return m_state; }
     // The size the last sizing chose; −1 when it chose none.
     int ChosenSize() const { return m_chosenSize; }
     // The friction-loss chart window while it is open.
@@ -280,6 +284,7 @@ private:
     int m_langIndex = 0;
     QString m_fontName, m_fontStyleText;
     int m_fontSize = 0, m_fontCharset = 0;
+    std::optional<QFont> m_designedFont;  // the application's font before the interface font
     QStringList m_themeNames;
     int m_themeIndex = 0;
     int m_styleIndex = 0;
@@ -306,4 +311,5 @@ private:
     QString m_copiedText;  // the text a result field last put on the clipboard
     int m_chosenSize = -1;
     QPointer<TChartForm> m_chartForm;
+    std::unique_ptr<TConfHost> m_editorHost;
 };

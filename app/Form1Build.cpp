@@ -1,5 +1,5 @@
 // Building the main window's controls and menu, and setting their texts.
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/FlowListView.h"
 #include "app/Form1.h"
 #include "app/SizeListDelegate.h"

@@ -52,8 +52,10 @@ void TForm1::CalcSheet1Click()
     TSheetDialog dialog([this] {
         TSheetContent c;
         c.date = QDate::currentDate();
-        if (m_styleIndex >= 0 && static_cast<size_t>(m_styleIndex) < m_styles.size())
-            c.style = &m_styles[static_cast<size_t>(m_styleIndex)];
+        // The style whose values the results hold, which is not the style box's entry when
+        // that one could not be applied.
+        if (m_state.styleIndex >= 0 && static_cast<size_t>(m_state.styleIndex) < m_styles.size())
+            c.style = &m_styles[static_cast<size_t>(m_state.styleIndex)];
         const size_t m = FindMaterial(m_catalogue, m_state.materialCode);
         c.material = m < m_catalogue.size() ? &m_catalogue[m] : nullptr;
         c.state = &m_state;

@@ -73,11 +73,13 @@ void TForm1::FillFlowListValues()
 }
 
 // "Now Recalc!": the ranges and the fixture-unit columns again; the size table and the
-// results of the entered flow stay as they are.
+// results of the entered flow stay as they are. The velocities are those of the style the
+// working values came from, which the style box need not show when its style did not apply.
 void TForm1::CalMaxClick()
 {
-    if (m_styleIndex < 0 || static_cast<size_t>(m_styleIndex) >= m_styles.size()) return;
-    RecalculateFlowList(m_state, m_styles[static_cast<size_t>(m_styleIndex)].RecVelocities);
+    const int applied = m_state.styleIndex;
+    if (applied < 0 || static_cast<size_t>(applied) >= m_styles.size()) return;
+    RecalculateFlowList(m_state, m_styles[static_cast<size_t>(applied)].RecVelocities);
     FillFlowListValues();
 }
 

@@ -1,7 +1,7 @@
 // Placing the main window's controls: the layout pass when the window is first shown and
 // after a change of pixel density, the arrangement of the input panel, and the resize
 // arrangement.
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/FlowListView.h"
 #include "app/Form1.h"
 #include "app/LayoutRules.h"

@@ -1,6 +1,6 @@
 // The sizing page: style changes, flow and fixture-unit entries, the size list and the
 // six result fields.
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/Form1.h"
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
@@ -86,8 +86,9 @@ void TForm1::FillSizeList()
 void TForm1::SetSizeColumns()
 {
     int columns = 4;
-    const bool styleLoaded = m_styleIndex >= 0 && static_cast<size_t>(m_styleIndex) < m_styles.size();
-    const std::string sizeUnit = styleLoaded ? m_styles[static_cast<size_t>(m_styleIndex)].SizeUnit : std::string();
+    const int applied = m_state.styleIndex;  // the style whose sizes the list shows
+    const bool styleLoaded = applied >= 0 && static_cast<size_t>(applied) < m_styles.size();
+    const std::string sizeUnit = styleLoaded ? m_styles[static_cast<size_t>(applied)].SizeUnit : std::string();
     if (sizeUnit == "0" || sizeUnit == "1") {
         const int fontHeight = std::max(1, QFontInfo(YK->font()).pixelSize());
         columns = std::max(4, YK->viewport()->width() / (3 * fontHeight) + 1);

@@ -38,7 +38,7 @@ public:
                 if (!shot.isEmpty() && window) {
                     Prepare(*window);
                     if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("editor")) {
-                        TConf editor(*window);
+                        TConf editor(window->EditorHost(), window);
                         editor.show();
                         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
                         editor.grab().save(shot);

@@ -8,7 +8,7 @@
 // user's settings are never touched.
 #include "WindowBenchSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "chart/ChartForm.h"
 #include "chart/FrictionChartView.h"
 

@@ -8,7 +8,7 @@
 // user's settings are never touched.
 #include "WindowBenchSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "editor/Conf.h"
 
 #include <QEvent>
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < run.repetitions; ++i) {
         QElapsedTimer timer;
         timer.start();
-        TConf editor(*window);
+        TConf editor(window->EditorHost(), window.get());
         TPaintWatch watch;
         editor.installEventFilter(&watch);
         editor.show();

@@ -156,9 +156,10 @@ bool RangesByLimits(TSizingState& state)
     return true;
 }
 
-// Selection by the recommended velocity of each size; a missing or unreadable velocity is
-// replaced by the recommended flow, whose velocity text is appended to the style's list.
-bool RangesByRecommendedVelocity(TSizingState& state, std::vector<std::string>& recVelocities)
+// Selection by the recommended velocity of each size; a size whose velocity is missing or
+// does not read takes the recommended flow. The style's list is only read: a list the user
+// keeps is never lengthened or rewritten by a calculation.
+bool RangesByRecommendedVelocity(TSizingState& state, const std::vector<std::string>& recVelocities)
 {
     const double velocityFactor = UnitFactor(TQuantity::Velocity, state.velocityUnit);
     for (size_t i = 0; i < state.sizes.size(); ++i) {
@@ -171,9 +172,7 @@ bool RangesByRecommendedVelocity(TSizingState& state, std::vector<std::string>& 
             int method = 0;
             if (!ParseInteger(state.methodText, method)) return false;
             state.calc.method = method;
-            const double Qstar = RecommendedFlow(D, state.materialCode, method, state.calc);
-            recVelocities.push_back(FormatSignificant(FlowVelocity(D, Qstar) * velocityFactor, 4, true, true));
-            hi = Qstar;
+            hi = RecommendedFlow(D, state.materialCode, method, state.calc);
         }
         StoreRange(state, i, 0, hi);
     }
@@ -211,7 +210,7 @@ void TSizingState::ClearResults()
     lossTexts.clear();
 }
 
-void ComputeRanges(TSizingState& state, std::vector<std::string>& recVelocities)
+void ComputeRanges(TSizingState& state, const std::vector<std::string>& recVelocities)
 {
     state.rangesComplete = false;
     state.rangeLow.clear();
@@ -241,7 +240,7 @@ void FixtureUnitCapacity(TSizingState& state)
     CapacityPass(state, false);
 }
 
-void RecalculateFlowList(TSizingState& state, std::vector<std::string>& recVelocities)
+void RecalculateFlowList(TSizingState& state, const std::vector<std::string>& recVelocities)
 {
     ComputeRanges(state, recVelocities);
     FixtureUnitCapacity(state);

@@ -49,19 +49,19 @@ struct TSizingState {
 
 // Fills the flow range table and the flow list's min and max columns from the size table
 // and the parameters, after resetting every flow-list row (label, empty texts). Selection
-// type 2 appends to `recVelocities` a computed text for every size whose entry is missing or
-// not a number. `rangesComplete` is set only when every size got its range; otherwise the
+// type 2 gives a size whose entry of `recVelocities` is missing or not a number its
+// recommended flow; the list itself is never changed. `rangesComplete` is set only when every size got its range; otherwise the
 // table keeps the sizes done so far. The computation stops early when the method text is
 // not an integer, and when the search walks past 1000 m³/s without meeting the limits (a
 // method other than 0..2 gives a loss of −1, and a limit read from "1e400" is infinite).
-void ComputeRanges(TSizingState& state, std::vector<std::string>& recVelocities);
+void ComputeRanges(TSizingState& state, const std::vector<std::string>& recVelocities);
 
 // Fills the flow list's valve and tank columns from the upper flows. Does nothing unless
 // the ranges are complete.
 void FixtureUnitCapacity(TSizingState& state);
 
 // "Now Recalc!": the ranges, then the fixture-unit columns, with the current state.
-void RecalculateFlowList(TSizingState& state, std::vector<std::string>& recVelocities);
+void RecalculateFlowList(TSizingState& state, const std::vector<std::string>& recVelocities);
 
 // Sizes a flow typed in the flow unit: fills lastFlow and the per-size velocity and loss
 // texts, then chooses the first size whose range holds the flow.

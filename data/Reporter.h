@@ -9,6 +9,9 @@ public:
     virtual ~TReporter() = default;
     // A message with the caption "Quillaby - Error" and an OK button.
     virtual void Error(const std::string& text) = 0;
+    // A message with the caption "Quillaby - Warning"; reported as an error where no
+    // caption can tell the two apart.
+    virtual void Warning(const std::string& text) { Error(text); }
     // String `number` of the active string table; the program's own English by default.
     virtual std::string Text(int number) const;
 

@@ -168,13 +168,19 @@ TParseOutcome ParseStyles(const std::vector<std::string>& t, const TPipeCatalogu
         const int n = IntegerOr(t[p + 19], 0);
         p += kFixedFields;
 
-        // A material the catalogue lacks has no sizes, so only a count of 0 matches it.
-        const size_t sizes = m < catalogue.size() ? catalogue[m].SizeCount() : 0;
+        const bool known = m < catalogue.size();
+        const size_t sizes = known ? catalogue[m].SizeCount() : 0;
         if (n >= 0 && static_cast<size_t>(n) == sizes) {
             if (t.size() - p < sizes) return TParseOutcome::Broken;
             s.RecVelocities.assign(t.begin() + static_cast<std::ptrdiff_t>(p),
                                    t.begin() + static_cast<std::ptrdiff_t>(p + sizes));
             p += sizes;
+        } else if (!known && n > 0 && t.size() - p >= static_cast<size_t>(n)) {
+            // A material this catalogue lacks (a newer one may list it): its velocities are
+            // kept for it as stored, since no size count here can say they are wrong.
+            s.RecVelocities.assign(t.begin() + static_cast<std::ptrdiff_t>(p),
+                                   t.begin() + static_cast<std::ptrdiff_t>(p) + n);
+            p += static_cast<size_t>(n);
         } else {
             s.RecVelocities = ComputeDefaultVelocities(catalogue, m, methodFlag, velocityUnit, current);
             if (n > 0) p += static_cast<size_t>(n);  // may pass the end: the loop then ends

@@ -53,9 +53,10 @@ std::vector<std::string> BuildStyleLines(const TStyleList& styles);
 //   - A record number that is not an integer or is below 1: BadStyleNumber.
 //   - A record whose 20 fixed fields, or whose stored velocities, run past the end: Broken;
 //     nothing beyond the fields is read.
-// A recommended-velocity count that differs from the material's number of sizes (a material
-// missing from the catalogue counts as having none) gives the default velocities; a count
-// above 0 skips that many fields, even when that reaches the end of the fields.
+// A recommended-velocity count that differs from the material's number of sizes gives the
+// default velocities; a count above 0 skips that many fields, even when that reaches the end
+// of the fields. A material missing from the catalogue keeps its code and the velocities
+// stored with it (none when they run past the end).
 TParseOutcome ParseStyles(const std::vector<std::string>& fields, const TPipeCatalogue& catalogue,
                           const TCalcParameters& current, TStyleList& styles);
 

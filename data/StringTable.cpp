@@ -186,6 +186,10 @@ constexpr std::pair<int, const char*> kEnglish[] = {
           "pipe, × 1000 = mmAq/m"},
     {800, "This theme file cannot be used; the look stays as it is:\n"},
     {801, "No program could open the page. It is here:\n"},
+    {830, "Recommended velocity is not a number.\nStyle: %1\nSize: %2\nValue: [%3]"},
+    {831, "Units Value is illegitimate"},
+    {832, "These styles name a pipe material that the catalogue does not list. They keep it, but size "
+          "nothing until a listed material is chosen:"},
     {920, "Now Recalc!"},
     {921, "version %1"},
     {922, "Qt ver.%1"},

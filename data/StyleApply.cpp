@@ -3,6 +3,8 @@
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
 
+#include <utility>
+
 namespace {
 
 bool ReadReal(const std::string& text, double& target)
@@ -71,19 +73,20 @@ TApplyResult ApplyStyle(TSizingState& state, TStyleList& styles, int index, cons
     TApplyResult result;
     result.flowText = flowText;
     if (index < 0 || static_cast<size_t>(index) >= styles.size()) return result;
-    TSelectionStyle& style = styles[static_cast<size_t>(index)];
-    state.styleIndex = index;
-    state.methodText = style.Method;  // parsed at each use
+    const TSelectionStyle& style = styles[static_cast<size_t>(index)];
 
-    const int oldFlowUnit = state.flowUnit;
-    const bool complete = ReadParameters(style, state);
-    state.calc.sizeUnit = state.sizeUnit;  // the roughness is in the style's size unit
-    if (!complete) return result;
+    // Read into a copy: the state takes the style whole or not at all, so the values in use
+    // never mix two styles.
+    TSizingState next = state;
+    next.styleIndex = index;
+    next.methodText = style.Method;  // parsed at each use
+    if (!ReadParameters(style, next)) return result;
+    next.calc.sizeUnit = next.sizeUnit;  // the roughness is in the style's size unit
     result.applied = true;
 
-    if (state.flowUnit != oldFlowUnit) {
-        const double converted = state.lastFlow / UnitFactor(TQuantity::Flow, oldFlowUnit) *
-                                 UnitFactor(TQuantity::Flow, state.flowUnit);
+    if (next.flowUnit != state.flowUnit) {
+        const double converted = next.lastFlow / UnitFactor(TQuantity::Flow, state.flowUnit) *
+                                 UnitFactor(TQuantity::Flow, next.flowUnit);
         std::string text = FormatSignificant(converted, 4, false, false);
         double value = 0;
         if (!ParseNumber(text, value) || !(value > 0)) text.clear();
@@ -91,13 +94,14 @@ TApplyResult ApplyStyle(TSizingState& state, TStyleList& styles, int index, cons
         result.flowText = text;
     }
 
-    state.useHighVelocity = style.CheckHigh == "1";
-    state.useLowVelocity = style.CheckLow == "1";
+    next.useHighVelocity = style.CheckHigh == "1";
+    next.useLowVelocity = style.CheckLow == "1";
 
-    BuildSizeTable(state, catalogue, style.Material);
-    state.ClearResults();
-    RecalculateFlowList(state, style.RecVelocities);
+    BuildSizeTable(next, catalogue, style.Material);
+    next.ClearResults();
+    RecalculateFlowList(next, style.RecVelocities);
 
-    if (!result.flowText.empty()) result.size = SizeFlow(state, result.flowText);
+    if (!result.flowText.empty()) result.size = SizeFlow(next, result.flowText);
+    state = std::move(next);
     return result;
 }

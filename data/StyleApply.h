@@ -17,15 +17,15 @@ struct TApplyResult {
 // highest and lowest velocity, flow, loss, velocity, size and temperature unit), converts the
 // entered flow `flowText` when the flow unit changes, rebuilds the size table of the style's
 // material, the ranges, the flow list and its fixture-unit columns, and sizes the entered
-// flow again. Selection type 2 may append computed velocities to the style's list.
+// flow again. The style's recommended velocities are only read.
 //
-// A field that does not read as a number stops the application at that field: the fields
-// read before it are in use, nothing after it changes. Integer fields (temperature index,
-// selection type, units) must read as integers; a unit index outside its table and a
-// temperature index outside 0..10 stop the application the same way. An index outside the
-// list changes nothing. A material code the catalogue lacks gives an empty size table, so
-// every positive flow is "not found". The results of a previous flow are cleared with the
-// old size table, so they never describe sizes of another material.
+// The state takes the style whole or not at all: a field that does not read as a number,
+// an integer field (temperature index, selection type, units) that is not an integer, a unit
+// index outside its table or a temperature index outside 0..10 leaves the state exactly as
+// it was (not applied). An index outside the list changes nothing. A material code the
+// catalogue lacks gives an empty size table, so every positive flow is "not found". The
+// results of a previous flow are cleared with the old size table, so they never describe
+// sizes of another material.
 TApplyResult ApplyStyle(TSizingState& state, TStyleList& styles, int index, const TPipeCatalogue& catalogue,
                         const std::string& flowText);
 

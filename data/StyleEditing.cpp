@@ -38,6 +38,15 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
     return text;
 }
 
+// One warning naming every style whose material the catalogue lacks, with its code.
+void ReportUnknownMaterials(const TStyleList& styles, const TPipeCatalogue& catalogue, TReporter& reporter)
+{
+    std::string list;
+    for (const TSelectionStyle& s : styles)
+        if (FindMaterial(catalogue, s.Material) >= catalogue.size()) list += "\n  " + s.Name + " [" + s.Material + "]";
+    if (!list.empty()) reporter.Warning(reporter.Text(832) + list);
+}
+
 } // namespace
 
 std::string WithoutDoubleQuotes(std::string name)
@@ -164,30 +173,95 @@ int IndexOr(const std::string& text, int fallback)
     return ParseInteger(text, value) ? value : fallback;
 }
 
-int TakeStyleValues(const TSelectionStyle& style, TSizingState& state)
+TStyleProblem CheckStyle(const TSelectionStyle& style)
+{
+    TStyleProblem problem;
+    auto fail = [&](int message, TStyleField field, const std::string& text) {
+        problem.message = message;
+        problem.field = field;
+        problem.text = text;
+        return problem;
+    };
+    if (!IsNumber(style.Coefficient)) return fail(306, TStyleField::Coefficient, style.Coefficient);
+    if (!IsNumber(style.WallRoughness)) return fail(307, TStyleField::Roughness, style.WallRoughness);
+    for (const auto& [text, field] : {std::pair{&style.LossHigh, TStyleField::LossHigh},
+                                      std::pair{&style.LossLow, TStyleField::LossLow},
+                                      std::pair{&style.VelocityLow, TStyleField::VelocityLow},
+                                      std::pair{&style.VelocityHigh, TStyleField::VelocityHigh}})
+        if (!IsNumber(*text)) return fail(308, field, *text);
+    int temperature = 0;
+    if (!ParseInteger(style.TempIndex, temperature) || temperature < 0 || temperature > 10)
+        return fail(308, TStyleField::TempIndex, style.TempIndex);
+    if (!IsInteger(style.SelectType)) return fail(308, TStyleField::SelectType, style.SelectType);
+    for (const auto& [text, quantity] : {std::pair{&style.FlowUnit, TQuantity::Flow}, std::pair{&style.LossUnit, TQuantity::Loss},
+                                         std::pair{&style.VelocityUnit, TQuantity::Velocity},
+                                         std::pair{&style.SizeUnit, TQuantity::Size},
+                                         std::pair{&style.TempUnit, TQuantity::Temperature}})
+        if (!IsUnitIndex(quantity, IndexOr(*text, -1))) return fail(831, TStyleField::Units, *text);
+    // Only a style that selects by them uses its velocities; another keeps them as they are.
+    if (style.SelectType == "2")
+        for (size_t i = 0; i < style.RecVelocities.size(); ++i)
+            if (!IsNumber(style.RecVelocities[i])) {
+                problem.size = i;
+                return fail(830, TStyleField::Velocity, style.RecVelocities[i]);
+            }
+    return problem;
+}
+
+TStyleProblem CheckStyles(const TStyleList& styles, size_t current)
+{
+    auto check = [&](size_t i) {
+        TStyleProblem problem = CheckStyle(styles[i]);
+        problem.style = i;
+        return problem;
+    };
+    if (current < styles.size())
+        if (TStyleProblem problem = check(current); problem.message) return problem;
+    for (size_t i = 0; i < styles.size(); ++i)
+        if (i != current)
+            if (TStyleProblem problem = check(i); problem.message) return problem;
+    return {};
+}
+
+std::string ProblemMessage(const TStyleProblem& problem, const TStyleList& styles, const TPipeCatalogue& catalogue,
+                           const std::function<std::string(int)>& text)
+{
+    if (problem.field != TStyleField::Velocity || problem.style >= styles.size()) return text(problem.message);
+    const TSelectionStyle& style = styles[problem.style];
+    std::string size = std::to_string(problem.size + 1);
+    const size_t m = FindMaterial(catalogue, style.Material);
+    if (m < catalogue.size() && problem.size < catalogue[m].SizeLabels.size())
+        size = SizeDisplayLabel(catalogue[m].SizeLabels[problem.size], catalogue[m].Code, IndexOr(style.SizeUnit, 0));
+    std::string message = text(problem.message);
+    message = Replaced(message, "%1", style.Name);
+    message = Replaced(message, "%2", size);
+    return Replaced(message, "%3", problem.text);
+}
+
+void TakeStyleValues(const TSelectionStyle& style, TSizingState& state)
 {
     state.materialCode = style.Material;
-    if (!ParseNumber(style.Coefficient, state.calc.coefficient)) return 306;
-    if (!ParseNumber(style.WallRoughness, state.calc.roughness)) return 307;
-    for (const auto& [text, value] : {std::pair{&style.LossHigh, &state.lossHigh}, std::pair{&style.LossLow, &state.lossLow},
-                                      std::pair{&style.VelocityLow, &state.velocityLow},
-                                      std::pair{&style.VelocityHigh, &state.velocityHigh}})
-        if (!ParseNumber(*text, *value)) return 308;
-    if (!ParseInteger(style.TempIndex, state.calc.tempIndex)) return 308;
-    if (!ParseInteger(style.SelectType, state.selectType)) return 308;
+    ParseNumber(style.Coefficient, state.calc.coefficient);
+    ParseNumber(style.WallRoughness, state.calc.roughness);
+    ParseNumber(style.LossHigh, state.lossHigh);
+    ParseNumber(style.LossLow, state.lossLow);
+    ParseNumber(style.VelocityLow, state.velocityLow);
+    ParseNumber(style.VelocityHigh, state.velocityHigh);
+    ParseInteger(style.TempIndex, state.calc.tempIndex);
+    ParseInteger(style.SelectType, state.selectType);
     state.useHighVelocity = style.CheckHigh == "1";
     state.useLowVelocity = style.CheckLow == "1";
-    return 0;
 }
 
 bool ExportStyles(const std::string& path, const TStyleList& working, std::string& configFolder,
                   TReporter& reporter)
 {
     const std::vector<std::string> lines = BuildStyleLines(working);
-    const bool written = WriteStyleLines(path, lines, TStyleDestination::File, configFolder, reporter);
-    // The stored copy follows the exported list even when the file could not be written.
-    WriteStyleLines(path, lines, TStyleDestination::Registry, configFolder, reporter);
-    return written;
+    if (!WriteStyleLines(path, lines, TStyleDestination::File, configFolder, reporter)) return false;
+    // The stored copy follows the exported list; the set it replaces is kept as a file first,
+    // and stays stored when it cannot be kept.
+    if (KeepStoredStyles()) WriteStyleLines(path, lines, TStyleDestination::Registry, configFolder, reporter);
+    return true;
 }
 
 bool FirstRecordReads(const std::vector<std::string>& t)
@@ -226,7 +300,10 @@ bool ImportStyles(const std::string& path, const TPipeCatalogue& catalogue, cons
         }
         if (imported) working = std::move(read);
     }
-    if (imported) return true;
+    if (imported) {
+        ReportUnknownMaterials(working, catalogue, reporter);
+        return true;
+    }
     working = fallback;
     reporter.Error(Replaced(reporter.Text(362), "%s", path));
     return false;

@@ -8,6 +8,7 @@
 #include "data/SelectionStyle.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,16 +68,47 @@ std::array<std::string, 11> TemperatureEntries(const std::string& tempUnit);
 // An integer index held as text, `fallback` when it is not one.
 int IndexOr(const std::string& text, int fallback);
 
-// Apply's checks of the current style, setting the window's values as it goes: material,
-// coefficient, roughness, highest and lowest friction loss, lowest and highest velocity,
-// temperature index, selection type, then the two velocity checks. Returns 0 when every
-// value read, else the string number of the message naming the first bad value (306
-// coefficient, 307 roughness, 308 the selective conditions); values after it are untouched.
-int TakeStyleValues(const TSelectionStyle& style, TSizingState& state);
+// What Apply and Save found in a style that cannot be used: the string number of the
+// message (0: every style reads), the style, the field and, for a recommended velocity, its
+// size and the text.
+enum class TStyleField {
+    None, Coefficient, Roughness, LossHigh, LossLow, VelocityLow, VelocityHigh, TempIndex, SelectType, Units,
+    Velocity
+};
+
+struct TStyleProblem {
+    int message = 0;
+    size_t style = 0;
+    TStyleField field = TStyleField::None;
+    size_t size = 0;   // the velocity's size, for TStyleField::Velocity
+    std::string text;  // the text that does not read
+};
+
+// The checks of one style, in the order its values are taken: coefficient (306), roughness
+// (307), highest and lowest friction loss, lowest and highest velocity, temperature index
+// 0..10 and selection type (308), the five unit indices (831), then, for a style that selects
+// by recommended velocities, every velocity it holds (830). The first that fails is given.
+TStyleProblem CheckStyle(const TSelectionStyle& style);
+
+// Apply's check of the whole list before anything is handed over: style `current` first, so
+// its message comes before any other's, then the others in list order.
+TStyleProblem CheckStyles(const TStyleList& styles, size_t current);
+
+// The message of a problem in the user's words: the style's message, or for a velocity
+// "Style [name]: the recommended velocity of size [label] is not a number: [text]" with the
+// size labelled as the editor's grid labels it. `text(n)` gives string n.
+std::string ProblemMessage(const TStyleProblem& problem, const TStyleList& styles, const TPipeCatalogue& catalogue,
+                           const std::function<std::string(int)>& text);
+
+// Sets the window's current-style values from a style that passed CheckStyle: material,
+// coefficient, roughness, the four limits, temperature index, selection type and the two
+// velocity checks.
+void TakeStyleValues(const TSelectionStyle& style, TSizingState& state);
 
 // Export: the working list to `path` (ConfigFolder becomes its folder; a failure is reported
-// as "can't be saved"), then to the registry copy of the styles, even when the file failed.
-// True when the file was written.
+// as "can't be saved" and stores nothing else). Once the file is written the registry copy
+// of the styles follows it, after the set it replaces has been kept (KeepStoredStyles); a
+// set that cannot be kept stays stored. True when the file was written.
 bool ExportStyles(const std::string& path, const TStyleList& working, std::string& configFolder,
                   TReporter& reporter);
 
@@ -84,7 +116,8 @@ bool ExportStyles(const std::string& path, const TStyleList& working, std::strin
 // or huge (over 64 MiB) file, fewer than 20 fields, or a first record whose numbers do not read fails; a
 // bad record number or a broken record fails after its messages. A failed import puts
 // `fallback` (the main window's list) back into `working` and reports "Unable to open [path]
-// for reading.". True when the import succeeded.
+// for reading.". Styles naming a material the catalogue lacks are imported with their code
+// and named in one warning. True when the import succeeded.
 bool ImportStyles(const std::string& path, const TPipeCatalogue& catalogue, const TCalcParameters& current,
                   const TStyleList& fallback, TStyleList& working, TReporter& reporter);
 

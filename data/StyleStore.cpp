@@ -57,6 +57,31 @@ bool WriteStyleLines(const std::string& path, const std::vector<std::string>& li
     return false;
 }
 
+std::string ReplacedStylesPath()
+{
+    const std::string store = DefaultRegistryPath();
+    const size_t slash = store.rfind('/');
+    return (slash == std::string::npos ? std::string() : store.substr(0, slash + 1)) + "replaced-styles.cfg";
+}
+
+bool KeepStoredStyles()
+{
+    TRegistry registry;
+    TReporter::Default defaultTexts;
+    std::vector<std::string> lines = BuildStyleLines({});  // the header of a style file
+    const size_t header = lines.size();
+    if (registry.OpenKey(StylesKey(defaultTexts), false)) {
+        for (int k = 0;; ++k) {
+            std::string line;
+            if (!registry.ReadString(std::to_string(k), line) || line.empty()) break;
+            lines.push_back(line);
+        }
+        registry.CloseKey();
+    }
+    if (lines.size() == header) return true;
+    return WriteTextFileAtomic(ReplacedStylesPath(), lines);
+}
+
 bool LoadStylesAtStart(const std::string& programFolder, int langIndex, const TPipeCatalogue& catalogue,
                        const TCalcParameters& current, TStyleList& styles, int& styleIndex, TReporter& reporter)
 {

@@ -34,6 +34,15 @@ enum class TStyleDestination { File, Registry };
 bool WriteStyleLines(const std::string& path, const std::vector<std::string>& lines, TStyleDestination destination,
                      std::string& configFolder, TReporter& reporter);
 
+// The style file in the settings folder that keeps the styles an export last took off the
+// registry copy: `replaced-styles.cfg` beside the settings store.
+std::string ReplacedStylesPath();
+
+// Keeps the registry copy of the styles, as it is now, as the style file at
+// ReplacedStylesPath(), whole or not at all, replacing the one kept before. True when it was
+// kept or there were no stored styles to keep.
+bool KeepStoredStyles();
+
 // Fills `styles` at start from the registry copy, else programFolder/Quillaby.cfg, else the
 // default file of the language (Japanese for langIndex 1, Chinese for 2 where that file is
 // installed, English otherwise), and corrects styleIndex to 0 when it does not denote a

@@ -1,53 +1,36 @@
-// The style editor: creation, the name list, the properties of the current style, Apply,
-// Save and the file buttons. The controls are built in ConfBuild.cpp and arranged in
-// ConfLayout.cpp.
+// The style editor: creation, placement, the working list and its events. The controls are
+// built in ConfBuild.cpp and arranged in ConfLayout.cpp; the name list is ConfNames.cpp, the
+// properties of the current style ConfProperties.cpp, Apply, Save and the file buttons
+// ConfApply.cpp.
 #include "editor/Conf.h"
 
-#include "app/DropDownComboBox.h"
-#include "app/Form1.h"
-#include "app/WindowSettings.h"
 #include "calc/Units.h"
+#include "data/Reporter.h"
 #include "data/StyleEditing.h"
 #include "data/StyleStore.h"
-#include "editor/PipeStyle.h"
+#include "editor/ConfHost.h"
+#include "editor/ConfText.h"
 #include "editor/VelocityGrid.h"
 #include "platform/Registry.h"
-#include "ui/FileDialog.h"
+#include "ui/DropDownComboBox.h"
 #include "ui/FontFamilies.h"
-#include "ui/MessageBox.h"
 #include "ui/Strings.h"
-#include "ui/WindowReporter.h"
+#include "ui/WindowSettings.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 
-namespace {
+#include <algorithm>
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QString Bracketed(TQuantity quantity, int index) { return QStringLiteral(" [") + Q(UnitLabel(quantity, index)) + u']'; }
-
-} // namespace
-
-TConf::TConf(TForm1& form, QWidget* parent) : QDialog(parent ? parent : &form), m_form(form)
+TConf::TConf(TConfHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("Conf"));
     BuildControls();
@@ -95,10 +78,11 @@ TConf::~TConf() = default;
 
 void TConf::FormCreate()
 {
-    m_fontName = m_form.FontName();
-    m_fontStyleText = m_form.FontStyleText();
-    m_fontSize = m_form.FontSize();
-    m_fontCharset = m_form.FontCharset();
+    const TInterfaceFont chosen = m_host.Font();
+    m_fontName = chosen.name;
+    m_fontStyleText = chosen.styleText;
+    m_fontSize = chosen.size;
+    m_fontCharset = chosen.charset;
 
     const QStringList families = ChoosableFontFamilies();
     CBFontname->addItems(families);
@@ -106,9 +90,9 @@ void TConf::FormCreate()
     for (int points = 8; points <= 12; ++points) CBFontsize->addItem(QString::number(points));
     CBFontsize->setCurrentIndex(CBFontsize->findText(QString::number(m_fontSize), Qt::MatchExactly));
 
-    setFont(m_form.font());
-    CBFontname->setFont(m_form.font());
-    CBFontsize->setFont(m_form.font());
+    setFont(chosen.font);
+    CBFontname->setFont(chosen.font);
+    CBFontsize->setFont(chosen.font);
 
     const int ppi = EditorPpi();
     const double scale = m_fontSize / 9.0;
@@ -122,7 +106,7 @@ void TConf::FormCreate()
     setWindowTitle(Str(524));
 
     const bool japanese = ConfigG->title() == QStringLiteral("配管材料");
-    for (const TPipeMaterial& m : m_form.Catalogue()) MatCB->addItem(MaterialName(m, japanese));
+    for (const TPipeMaterial& m : m_host.Catalogue()) MatCB->addItem(MaterialName(m, japanese));
     MatCB->setToolTip(Str(623));
 
     LoadWorkingList();
@@ -133,7 +117,7 @@ void TConf::FormCreate()
     for (int i = 0; i < UnitCount(TQuantity::Temperature); ++i)
         CB_TM->addItem(Q(UnitLabel(TQuantity::Temperature, i)));
 
-    const int selected = m_form.StylCb->currentIndex();
+    const int selected = m_host.SelectedStyle();
     m_current = selected >= 0 && selected < static_cast<int>(m_styles.size()) ? selected : 0;
     SelectRow(m_current);
     ArrangeControls();
@@ -145,7 +129,7 @@ void TConf::FormCreate()
 // editor off a screen that has shrunk since is brought back onto it.
 void TConf::PlaceAtStart()
 {
-    const QScreen* screen = m_form.screen() ? m_form.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = HostScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     TWindowSettings settings;
     TRegistry registry;
@@ -167,9 +151,16 @@ void TConf::PlaceAtStart()
     move(left, top);
 }
 
+// The screen of the window that opened the editor.
+const QScreen* TConf::HostScreen() const
+{
+    const QWidget* host = parentWidget();
+    return host && host->screen() ? host->screen() : QGuiApplication::primaryScreen();
+}
+
 int TConf::EditorPpi() const
 {
-    const QScreen* screen = m_form.screen() ? m_form.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = HostScreen();
     return screen ? static_cast<int>(screen->logicalDotsPerInch()) : 96;
 }
 
@@ -177,12 +168,12 @@ TSelectionStyle& TConf::Current() { return m_styles[static_cast<size_t>(m_curren
 
 size_t TConf::CurrentMaterial() const
 {
-    return FindMaterial(m_form.Catalogue(), m_styles[static_cast<size_t>(m_current)].Material);
+    return FindMaterial(m_host.Catalogue(), m_styles[static_cast<size_t>(m_current)].Material);
 }
 
 void TConf::LoadWorkingList()
 {
-    m_styles = m_form.Styles();
+    m_styles = m_host.Styles();
     m_filling = true;
     SGN->setRowCount(static_cast<int>(m_styles.size()));
     for (int i = 0; i < SGN->rowCount(); ++i) SGN->setItem(i, 0, new QTableWidgetItem(Q(m_styles[static_cast<size_t>(i)].Name)));
@@ -201,6 +192,7 @@ void TConf::SGNSelectCell(int row)
 {
     if (m_movingStyles || row < 0 || row >= static_cast<int>(m_styles.size())) return;
     m_current = row;
+    m_problemControl = nullptr;
     ShowSelectedStyle();
 }
 
@@ -215,413 +207,6 @@ void TConf::SGNSetEditText(QTableWidgetItem* item)
     item->setText(Q(name));
     m_filling = false;
 }
-
-// ---- The name list ----
-
-void TConf::NewBTNClick()
-{
-    TPipeStyle dialog(m_styles, TPipeStyle::TMode::New, m_form.font(), this);
-    dialog.move(x() + (width() - dialog.width()) / 2, y() + (height() - dialog.height()) / 2);
-    dialog.name->setText(Q(ProposeStyleName(m_styles, Str(311).toStdString())));
-    dialog.name->selectAll();  // typing replaces the proposal
-    if (dialog.exec() != QDialog::Accepted) return;
-    const std::string name = dialog.Name().toStdString();
-    m_styles.push_back(NewEditorStyle(name, m_form.Catalogue(), m_form.SizingState().calc));
-    const int row = SGN->rowCount();
-    m_filling = true;
-    SGN->setRowCount(row + 1);
-    SGN->setItem(row, 0, new QTableWidgetItem(Q(name)));
-    m_filling = false;
-    SelectRow(row);
-}
-
-void TConf::RenameBTNClick()
-{
-    const int i = m_current;
-    TPipeStyle dialog(m_styles, TPipeStyle::TMode::Rename, m_form.font(), this);
-    dialog.move(x() + (width() - dialog.width()) / 2, y() + (height() - dialog.height()) / 2);
-    dialog.name->setText(Q(m_styles[static_cast<size_t>(i)].Name));
-    dialog.name->selectAll();
-    if (dialog.exec() != QDialog::Accepted) return;
-    m_styles[static_cast<size_t>(i)].Name = dialog.Name().toStdString();
-    m_filling = true;
-    SGN->item(i, 0)->setText(dialog.Name());
-    m_filling = false;
-}
-
-void TConf::DelBTNClick()
-{
-    if (m_styles.size() == 1) {
-        MessageBox::Error(this, Str(620));
-        return;
-    }
-    const int i = SGN->currentRow();
-    if (i < 0) return;
-    const QString question = Str(621) + Q(m_styles[static_cast<size_t>(i)].Name) + Str(622);
-    if (MessageBox::Ask(this, QMessageBox::Warning, Str(314), question, QMessageBox::Yes | QMessageBox::No,
-                        QMessageBox::No) != QMessageBox::Yes)
-        return;
-    int next = i;
-    if (!DeleteStyle(m_styles, static_cast<size_t>(i), next)) return;
-    m_filling = true;
-    m_movingStyles = true;  // the rows shift under the selection: show the style once, below
-    SGN->setRowCount(static_cast<int>(m_styles.size()));
-    for (int row = 0; row < SGN->rowCount(); ++row) SGN->item(row, 0)->setText(Q(m_styles[static_cast<size_t>(row)].Name));
-    m_movingStyles = false;
-    m_filling = false;
-    SelectRow(next);
-}
-
-void TConf::UPClick()
-{
-    const int i = SGN->currentRow();
-    if (i >= 1) MoveStyle(i, i - 1);
-}
-
-void TConf::DNClick()
-{
-    const int i = SGN->currentRow();
-    if (i >= 0 && i < SGN->rowCount() - 1) MoveStyle(i, i + 1);
-}
-
-// Swaps rows i and j of the grid and the working list, and follows the style to row j. The row
-// change must not redraw the panel: the style shown stays the same, only its place moves.
-void TConf::MoveStyle(int i, int j)
-{
-    m_movingStyles = true;
-    m_filling = true;
-    SGN->item(j, 0)->setText(Q(m_styles[static_cast<size_t>(i)].Name));
-    SGN->item(i, 0)->setText(Q(m_styles[static_cast<size_t>(j)].Name));
-    m_filling = false;
-    SwapStyles(m_styles, static_cast<size_t>(i), static_cast<size_t>(j));
-    SGN->setCurrentCell(j, 0);
-    m_current = j;
-    m_movingStyles = false;
-}
-
-// ---- The properties of the current style ----
-
-// Setting a box's text runs its change handler, as a user edit does, so the style then holds
-// exactly the text shown.
-void TConf::SetText(QLineEdit* box, const std::string& text) { box->setText(Q(text)); }
-
-void TConf::ShowSelectedStyle()
-{
-    if (m_styles.empty()) return;
-    const TSelectionStyle s = Current();
-    const size_t m = CurrentMaterial();
-    MatCB->setCurrentIndex(m < static_cast<size_t>(MatCB->count()) ? static_cast<int>(m) : -1);
-
-    CB_CM->setCurrentIndex(IndexOr(s.Method, -1));
-    ShowMethodControls();
-    SetText(CCE, s.Coefficient);
-    SetText(EPUE, s.WallRoughness);
-    TEMP->setCurrentIndex(IndexOr(s.TempIndex, 2));
-
-    CB_SS->setCurrentIndex(IndexOr(s.SelectType, 0) - 1);
-    ShowSelectionControls();
-    SetText(LPmin, s.LossLow);
-    SetText(LPmax, s.LossHigh);
-    SetText(AVmax, s.VelocityHigh);
-    SetText(LVmin, s.VelocityLow);
-    Av_CHK->setChecked(s.CheckHigh == "1");
-    Sv_CHK->setChecked(s.CheckLow == "1");
-
-    const int lossUnit = IndexOr(s.LossUnit, -1), velocityUnit = IndexOr(s.VelocityUnit, -1);
-    for (QLabel* label : {Label10, Label23}) label->setText(Bracketed(TQuantity::Loss, lossUnit));
-    for (QLabel* label : {Label16, Label19}) label->setText(Bracketed(TQuantity::Velocity, velocityUnit));
-    CB_FL->setCurrentIndex(IndexOr(s.FlowUnit, -1));
-    CB_LS->setCurrentIndex(lossUnit);
-    CB_FV->setCurrentIndex(velocityUnit);
-    CB_SZ->setCurrentIndex(IndexOr(s.SizeUnit, -1));
-    CB_TM->setCurrentIndex(IndexOr(s.TempUnit, -1));
-    ShowTemperature();
-    FillVelocityGrid(m);
-    RefreshCheckAppearance();
-}
-
-void TConf::ShowMethodControls()
-{
-    const bool roughness = Current().Method == "0";
-    for (QWidget* w : std::initializer_list<QWidget*>{Label6, CCE}) w->setVisible(!roughness);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label14, EPUE, Label7, Label1, TEMP, Label5})
-        w->setVisible(roughness);
-}
-
-void TConf::ShowSelectionControls()
-{
-    const bool limits = Current().SelectType == "1";
-    for (QWidget* w : std::initializer_list<QWidget*>{Av_CHK, AVmax, Label16, Label17, Label8, LPmax, Label23, Label2,
-                                                      Label3, LPmin, Label10, Label18, Sv_CHK, LVmin, Label19, Label13})
-        w->setVisible(limits);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label4, RVSG, BTN_def}) w->setVisible(!limits);
-}
-
-void TConf::ShowTemperature()
-{
-    const TSelectionStyle& s = Current();
-    Label5->setText(Bracketed(TQuantity::Temperature, IndexOr(s.TempUnit, -1)));
-    const auto entries = TemperatureEntries(s.TempUnit);
-    TEMP->clear();
-    for (const std::string& entry : entries) TEMP->addItem(Q(entry));
-    TEMP->setCurrentIndex(IndexOr(s.TempIndex, 2));
-}
-
-void TConf::FillVelocityGrid(size_t material)
-{
-    const TPipeCatalogue& catalogue = m_form.Catalogue();
-    const TSelectionStyle& s = Current();
-    const std::string code = material < catalogue.size() ? catalogue[material].Code : std::string();
-    const int sizeUnit = s.SizeUnit == "0" ? 0 : 1;
-    m_filling = true;
-    const int sizes = material < catalogue.size() ? static_cast<int>(catalogue[material].SizeCount()) : 0;
-    RVSG->SetSizeCount(sizes);
-    for (int i = 0; i < sizes; ++i) {
-        const auto at = static_cast<size_t>(i);
-        RVSG->SetCellText(i + 1, 1, at < s.RecVelocities.size() ? Q(s.RecVelocities[at]) : QString());
-        RVSG->SetCellText(i + 1, 0, Q(SizeDisplayLabel(catalogue[material].SizeLabels[at], code, sizeUnit)));
-    }
-    Label7->setText(Bracketed(TQuantity::Size, IndexOr(s.SizeUnit, -1)));
-    RVSG->SetCellText(0, 0, Str(310) + Str(SizeTagString(code, sizeUnit)));
-    RVSG->SetCellText(0, 1, Str(313) + u'[' + Q(UnitLabel(TQuantity::Velocity, IndexOr(s.VelocityUnit, -1))) + u']');
-    m_filling = false;
-}
-
-// A velocity typed beyond the end of a shortened list extends it with empty texts, so what
-// the user typed is kept.
-void TConf::RVSGSetEditText(QTableWidgetItem* item)
-{
-    if (m_filling || !item || item->row() != 0) return;
-    std::vector<std::string>& velocities = Current().RecVelocities;
-    const auto column = static_cast<size_t>(item->column());
-    if (velocities.size() <= column) velocities.resize(column + 1);
-    velocities[column] = item->text().toStdString();
-}
-
-void TConf::RefreshCheckAppearance()
-{
-    auto paint = [](QWidget* w, bool active) {
-        QPalette palette = w->palette();
-        const QColor colour = QApplication::palette().color(active ? QPalette::Active : QPalette::Disabled,
-                                                             QPalette::WindowText);
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::Text, colour);
-        w->setPalette(palette);
-    };
-    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Label16, AVmax}) paint(w, Av_CHK->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{Label19, Label13}) paint(w, Sv_CHK->isChecked());
-    LVmin->setEnabled(Sv_CHK->isChecked());
-}
-
-void TConf::MatCBSelect()
-{
-    const int m = MatCB->currentIndex();
-    if (m < 0) return;
-    ChooseMaterial(Current(), m_form.Catalogue(), static_cast<size_t>(m), m_form.SizingState().calc);
-    const TSelectionStyle s = Current();
-    SetText(CCE, s.Coefficient);
-    SetText(EPUE, s.WallRoughness);
-    FillVelocityGrid(static_cast<size_t>(m));
-    MatCB->setToolTip(MatCB->currentText());
-}
-
-void TConf::BTN_defClick() { MatCBSelect(); }
-
-void TConf::CB_CMSelect()
-{
-    Current().Method = std::to_string(CB_CM->currentIndex());
-    ShowMethodControls();
-}
-
-void TConf::CCEChange() { Current().Coefficient = CCE->text().toStdString(); }
-
-void TConf::EPUEChange() { Current().WallRoughness = EPUE->text().toStdString(); }
-
-void TConf::TEMPChange() { Current().TempIndex = std::to_string(TEMP->currentIndex()); }
-
-void TConf::CB_FLChange() { Current().FlowUnit = std::to_string(CB_FL->currentIndex()); }
-
-void TConf::CB_LSChange()
-{
-    const int unit = CB_LS->currentIndex();
-    ChangeLossUnit(Current(), unit);
-    for (QLabel* label : {Label10, Label23}) label->setText(Bracketed(TQuantity::Loss, unit));
-    const TSelectionStyle s = Current();
-    SetText(LPmin, s.LossLow);
-    SetText(LPmax, s.LossHigh);
-}
-
-void TConf::CB_FVChange()
-{
-    const int unit = CB_FV->currentIndex();
-    ChangeVelocityUnit(Current(), unit);
-    for (QLabel* label : {Label16, Label19}) label->setText(Bracketed(TQuantity::Velocity, unit));
-    const TSelectionStyle s = Current();
-    SetText(AVmax, s.VelocityHigh);
-    SetText(LVmin, s.VelocityLow);
-    // Refilled whatever was converted, so the grid always shows the texts the style holds.
-    FillVelocityGrid(CurrentMaterial());
-}
-
-void TConf::CB_SZChange()
-{
-    ChangeSizeUnit(Current(), CB_SZ->currentIndex());
-    SetText(EPUE, Current().WallRoughness);
-    FillVelocityGrid(CurrentMaterial());
-}
-
-void TConf::CB_TMChange()
-{
-    Current().TempUnit = std::to_string(CB_TM->currentIndex());
-    ShowTemperature();
-}
-
-void TConf::CB_SSChange()
-{
-    Current().SelectType = std::to_string(CB_SS->currentIndex() + 1);
-    ShowSelectionControls();
-}
-
-void TConf::Av_CHKClick()
-{
-    Current().CheckHigh = Av_CHK->isChecked() ? "1" : "0";
-    RefreshCheckAppearance();
-}
-
-void TConf::Sv_CHKClick()
-{
-    Current().CheckLow = Sv_CHK->isChecked() ? "1" : "0";
-    RefreshCheckAppearance();
-}
-
-void TConf::LimitChange()
-{
-    TSelectionStyle& s = Current();
-    s.VelocityHigh = AVmax->text().toStdString();
-    s.LossHigh = LPmax->text().toStdString();
-    s.LossLow = LPmin->text().toStdString();
-    s.VelocityLow = LVmin->text().toStdString();
-}
-
-void TConf::DropDownWidth(QComboBox* box, int extra, int emptyWidth)
-{
-    const QFontMetrics metrics(box->font());
-    int widest = box->count() == 0 ? emptyWidth : 0;
-    for (int i = 0; i < box->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
-    if (box->count() > 0) widest += extra;
-    const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
-    const int ppi = std::max(1, m_form.logicalDpiX());
-    box->view()->setMinimumWidth((widest + scrollBar) * 96 / ppi);
-}
-
-void TConf::MatCBDropDown()
-{
-    if (auto* box = qobject_cast<QComboBox*>(sender())) DropDownWidth(box, 4, 4);
-}
-
-void TConf::CB_CMDropDown() { DropDownWidth(CB_CM, 0, 0); }
-
-// ---- Closing, the file buttons and help ----
-
-// The one place where the editor chooses a theme: the main window's Theme menu entry of that
-// index runs as if the user had picked it there.
-void TConf::RunThemeEntry(int index)
-{
-    m_form.ChooseTheme(index);
-}
-
-void TConf::ApplyBTNClick() { ApplySteps(); }
-
-// The hand-over comes first: when a value of the current style fails its check, the main
-// window already holds the working list and the values read before the bad one.
-int TConf::ApplySteps()
-{
-    const int s = m_current;
-    m_form.TakeStyles(m_styles, s);
-
-    const QString chosenName = CBFontname->currentIndex() >= 0 ? CBFontname->currentText() : m_fontName;
-    bool sizeRead = false;
-    const int listedSize = CBFontsize->currentText().toInt(&sizeRead);
-    const int chosenSize = CBFontsize->currentIndex() >= 0 && sizeRead ? listedSize : m_form.FontSize();
-
-    if (const int message = TakeStyleValues(m_styles[static_cast<size_t>(s)], m_form.CurrentValues())) {
-        MessageBox::Error(this, Str(message));
-        return message;
-    }
-
-    const bool fontChanged = chosenName != m_form.FontName() || chosenSize != m_form.FontSize();
-    if (fontChanged) {
-        TRegistry registry;
-        TReporter::Default texts;
-        if (registry.OpenKey(SettingsKey(texts), true)) {
-            registry.WriteInteger("Font_Charset", m_fontCharset);
-            registry.WriteString("Font_Name", chosenName.toStdString());
-            registry.WriteInteger("Font_Size", chosenSize);
-            registry.WriteString("Font_Style", m_fontStyleText.toStdString());
-            registry.CloseKey();
-        }
-    }
-    if (CB_SKN->currentIndex() >= 0 && CB_SKN->currentIndex() != m_form.ThemeIndex())
-        RunThemeEntry(CB_SKN->currentIndex());
-    if (CB_VT->isChecked() != m_form.topview->isChecked()) m_form.topview->setChecked(CB_VT->isChecked());
-
-    QAction* const languages[] = {m_form.English1, m_form.Japanese1, m_form.Chinese1};
-    const int chosenLanguage = CB_LAG->currentIndex() >= 0 ? CB_LAG->currentData().toInt() : -1;
-    int runningLanguage = -1;
-    for (int i = 0; i < 3; ++i)
-        if (languages[i]->isChecked()) runningLanguage = i;
-    const bool languageChanged = chosenLanguage >= 0 && chosenLanguage != runningLanguage;
-    accept();
-    if (languageChanged) languages[chosenLanguage]->trigger();  // checks it, sets LangIndex, restarts
-    else if (fontChanged) m_form.RestartProgram();
-    return 0;
-}
-
-void TConf::SaveBTNClick()
-{
-    std::string folder = m_form.ConfigFolder();
-    TWindowReporter reporter(this);
-    WriteStyleLines({}, BuildStyleLines(m_styles), TStyleDestination::Registry, folder, reporter);
-    ApplySteps();
-}
-
-void TConf::BTN_StoFClick()
-{
-    const QString folder = Q(m_form.ConfigFolder());
-    const QString path = FileDialog::GetSaveFileName(this, Str(360), folder, Str(94), Str(359));
-    if (path.isEmpty()) return;
-    if (QFileInfo::exists(path)) {
-        QString question = Str(363);
-        question.replace(QStringLiteral("%s"), path);
-        if (MessageBox::Ask(this, QMessageBox::Question, Str(360), question, QMessageBox::Ok | QMessageBox::Cancel,
-                            QMessageBox::Cancel) != QMessageBox::Ok)
-            return;
-    }
-    std::string configFolder = m_form.ConfigFolder();
-    TWindowReporter reporter(this);
-    ExportStyles(path.toStdString(), m_styles, configFolder, reporter);
-    m_form.SetConfigFolder(configFolder);
-}
-
-void TConf::BTN_LfFClick()
-{
-    const QString path = FileDialog::GetOpenFileName(this, Str(361), Q(m_form.ConfigFolder()), Str(359));
-    if (path.isEmpty()) return;
-    TWindowReporter reporter(this);
-    ImportStyles(path.toStdString(), m_form.Catalogue(), m_form.SizingState().calc, m_form.Styles(), m_styles,
-                 reporter);
-    m_filling = true;
-    SGN->setRowCount(static_cast<int>(m_styles.size()));
-    for (int row = 0; row < SGN->rowCount(); ++row) {
-        if (!SGN->item(row, 0)) SGN->setItem(row, 0, new QTableWidgetItem);
-        SGN->item(row, 0)->setText(Q(m_styles[static_cast<size_t>(row)].Name));
-    }
-    m_filling = false;
-    m_current = 0;
-    SelectRow(0);
-}
-
-void TConf::HelpBTNClick() { m_form.Help1Click(); }
 
 // ---- Events ----
 
@@ -642,7 +227,13 @@ void TConf::showEvent(QShowEvent* event)
 
 bool TConf::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) SGN->setFocus();  // FormActivate
+    if (event->type() == QEvent::WindowActivate) {
+        // FormActivate: the name list takes the focus, unless the editor comes back from the
+        // message of a failed check, whose value keeps it.
+        if (m_problemControl) FocusProblemControl();
+        else SGN->setFocus();
+        m_problemControl = nullptr;
+    }
     if (event->type() == QEvent::ScreenChangeInternal) ArrangeControls();
     return QDialog::event(event);
 }

@@ -10,23 +10,26 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScreen;
 class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
+class TConfHost;
 class TDropDownComboBox;
-class TForm1;
 class TVelocityGrid;
+struct TStyleProblem;
 
 // The style editor: a modal dialog over the main window that works on its own copy of the
 // style list (the working list) and hands it back only on Apply or Save. It also holds the
-// interface choices of the main window: keep on top, theme, language and font.
+// interface choices of the main window: keep on top, theme, language and font. It reaches
+// the window only through its host (ConfHost.h).
 //
 // What is stored, converted and computed lives in data/StyleEditing; the handlers here show
 // the current style and forward each change to it.
 class TConf : public QDialog {
     Q_OBJECT
 public:
-    explicit TConf(TForm1& form, QWidget* parent = nullptr);
+    TConf(TConfHost& host, QWidget* parent = nullptr);
     ~TConf() override;
 
     const TStyleList& WorkingList() const { return m_styles; }
@@ -40,13 +43,13 @@ public:
     void ArrangeControls();
 
 public slots:
-    // The name list.
+    // The name list (ConfNames.cpp).
     void NewBTNClick();
     void RenameBTNClick();
     void DelBTNClick();
     void UPClick();
     void DNClick();
-    // The properties of the current style.
+    // The properties of the current style (ConfProperties.cpp).
     void MatCBSelect();
     void BTN_defClick();
     void CB_CMSelect();
@@ -64,7 +67,7 @@ public slots:
     void LimitChange();
     void MatCBDropDown();
     void CB_CMDropDown();
-    // Closing and the file buttons.
+    // Closing and the file buttons (ConfApply.cpp).
     void ApplyBTNClick();
     void SaveBTNClick();
     void BTN_StoFClick();
@@ -96,9 +99,12 @@ private:
     void RunThemeEntry(int index);
     void MoveStyle(int from, int to);
     int ApplySteps();
+    void ShowProblem(const TStyleProblem& problem);
+    void FocusProblemControl();
     TSelectionStyle& Current();
     size_t CurrentMaterial() const;
     int EditorPpi() const;
+    const QScreen* HostScreen() const;
 
     // The arrangement (ConfLayout.cpp).
     int ArrangeNameGroup(int top, int height, int width);
@@ -150,11 +156,12 @@ public:
                 *CancelBTN = nullptr, *HelpBTN = nullptr;
 
 private:
-    TForm1& m_form;
+    TConfHost& m_host;
     TStyleList m_styles;
     int m_current = 0;
     bool m_movingStyles = false;
     bool m_filling = false;  // the grids are being filled by the program, not edited
+    QWidget* m_problemControl = nullptr;  // the control of the value a failed check named
     QString m_fontName, m_fontStyleText;
     int m_fontSize = 9, m_fontCharset = 0;
 };

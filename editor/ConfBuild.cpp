@@ -2,12 +2,12 @@
 // texts of the active string table and the common group's lists.
 #include "editor/Conf.h"
 
-#include "app/DropDownComboBox.h"
-#include "app/Form1.h"
+#include "editor/ConfHost.h"
 #include "editor/VelocityGrid.h"
-#include "ui/SkinManager.h"
+#include "ui/DropDownComboBox.h"
 #include "ui/Strings.h"
 #include "ui/SvgImage.h"
+#include "ui/ThemeFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -111,10 +111,8 @@ void TConf::BuildControls()
     Label13 = Named(new QLabel(GB_STD), "Label13");
     Label4 = Named(new QLabel(GB_STD), "Label4");
     RVSG = Named(new TVelocityGrid(GB_STD), "RVSG");
-    if (m_form.SKM) {
-        const TThemeColours& colours = m_form.SKM->Colours();
-        RVSG->SetColours(colours.gridHeadingRow, colours.gridValueRow, colours.gridText);
-    }
+    if (const TThemeColours* colours = m_host.ThemeColours())
+        RVSG->SetColours(colours->gridHeadingRow, colours->gridValueRow, colours->gridText);
     BTN_def = Named(new QPushButton(GB_STD), "BTN_def");
 
     GB_UI = Named(new QGroupBox(this), "GB_UI");
@@ -185,14 +183,14 @@ void TConf::SetResourceTexts()
 void TConf::FillCommonGroup()
 {
     CB_SKN->addItem(WithoutAccelerator(Str(356)));
-    for (const QString& theme : m_form.ThemeNames()) {
+    for (const QString& theme : m_host.ThemeNames()) {
         if (theme.isEmpty()) break;
         CB_SKN->addItem(ThemeDisplayName(theme));
     }
-    CB_SKN->setCurrentIndex(m_form.ThemeIndex() < CB_SKN->count() ? m_form.ThemeIndex() : -1);
-    CB_VT->setChecked(m_form.topview->isChecked());
+    CB_SKN->setCurrentIndex(m_host.ThemeIndex() < CB_SKN->count() ? m_host.ThemeIndex() : -1);
+    CB_VT->setChecked(m_host.OnTop());
 
-    const QDir program(m_form.ProgramFolder());
+    const QDir program(m_host.ProgramFolder());
     CB_LAG->addItem(Str(354), 0);
     if (QFileInfo::exists(program.filePath(QStringLiteral("Quillaby.JPN")))) CB_LAG->addItem(Str(355), 1);
     if (QFileInfo::exists(program.filePath(QStringLiteral("Quillaby.CHS")))) CB_LAG->addItem(Str(366), 2);

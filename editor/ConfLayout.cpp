@@ -3,9 +3,9 @@
 // height h of a drop-down box.
 #include "editor/Conf.h"
 
-#include "app/DropDownComboBox.h"
 #include "editor/VelocityGrid.h"
 #include "ui/CaptionFit.h"
+#include "ui/DropDownComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

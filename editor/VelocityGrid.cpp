@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -153,4 +154,14 @@ bool TVelocityGrid::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QTableWidget::eventFilter(watched, event);
+}
+
+void TVelocityGrid::CommitEdit()
+{
+    if (state() != QAbstractItemView::EditingState) return;
+    for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
 }

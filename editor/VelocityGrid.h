@@ -28,6 +28,9 @@ public:
     const QColor& HeadingRowColour() const { return m_headingRow; }
     const QColor& ValueRowColour() const { return m_valueRow; }
     QColor TextColour() const;
+    // Stores the text of a cell that is being edited and closes its editor, as leaving the
+    // cell does: a button pressed straight after typing takes the typed text.
+    void CommitEdit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -709,6 +709,36 @@ and the settings start afresh.</source>
         <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
         <translation>Q：流量 [m³/s]、D：内径 [m]、V：流速 [m/s]、g = 9.80665 m/s²、h：管長 1 m あたりの損失水頭 [m]、× 1000 = mmAq/m</translation>
     </message>
+    <message id="800">
+        <source>This theme file cannot be used; the look stays as it is:
+</source>
+        <translation>このテーマ ファイルは使用できません。表示は変更されません:
+</translation>
+    </message>
+    <message id="801">
+        <source>No program could open the page. It is here:
+</source>
+        <translation>ページを開けるプログラムがありません。ページの場所:
+</translation>
+    </message>
+    <message id="830">
+        <source>Recommended velocity is not a number.
+Style: %1
+Size: %2
+Value: [%3]</source>
+        <translation>推奨流速が数値ではありません。
+選定条件: %1
+管径: %2
+入力値: [%3]</translation>
+    </message>
+    <message id="831">
+        <source>Units Value is illegitimate</source>
+        <translation>単位の値が正しくありません。</translation>
+    </message>
+    <message id="832">
+        <source>These styles name a pipe material that the catalogue does not list. They keep it, but size nothing until a listed material is chosen:</source>
+        <translation>次の選定条件は、管材データにない配管材料を指定しています。配管材料はそのまま残りますが、登録済みの材料を選ぶまで管径は選定されません:</translation>
+    </message>
     <message id="920">
         <source>Now Recalc!</source>
         <translation>再計算</translation>
@@ -820,18 +850,6 @@ and the settings start afresh.</source>
     <message id="953">
         <source>The pipe catalogue %1 cannot be read or holds no material.</source>
         <translation>配管材料データ %1 を読み込めないか、材料が一つもありません。</translation>
-    </message>
-    <message id="800">
-        <source>This theme file cannot be used; the look stays as it is:
-</source>
-        <translation>このテーマ ファイルは使用できません。表示は変更されません:
-</translation>
-    </message>
-    <message id="801">
-        <source>No program could open the page. It is here:
-</source>
-        <translation>ページを開けるプログラムがありません。ページの場所:
-</translation>
     </message>
 </context>
 </TS>

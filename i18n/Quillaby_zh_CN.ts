@@ -709,6 +709,36 @@ and the settings start afresh.</source>
         <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
         <translation>Q 为流量 [m³/s]，D 为内径 [m]，V 为流速 [m/s]，g = 9.80665 m/s²；h 为每米管长的水头损失 [m 水柱]，× 1000 = mmAq/m</translation>
     </message>
+    <message id="800">
+        <source>This theme file cannot be used; the look stays as it is:
+</source>
+        <translation>无法使用此主题文件，外观保持不变：
+</translation>
+    </message>
+    <message id="801">
+        <source>No program could open the page. It is here:
+</source>
+        <translation>没有程序能打开该页面。页面位置：
+</translation>
+    </message>
+    <message id="830">
+        <source>Recommended velocity is not a number.
+Style: %1
+Size: %2
+Value: [%3]</source>
+        <translation>推荐流速不是数字。
+方案：%1
+管径：%2
+所填内容：[%3]</translation>
+    </message>
+    <message id="831">
+        <source>Units Value is illegitimate</source>
+        <translation>单位值不正确。</translation>
+    </message>
+    <message id="832">
+        <source>These styles name a pipe material that the catalogue does not list. They keep it, but size nothing until a listed material is chosen:</source>
+        <translation>以下方案指定了管材数据中没有的管材。方案保留该管材，但在选择已登录的管材之前不进行管径选定：</translation>
+    </message>
     <message id="920">
         <source>Now Recalc!</source>
         <translation>重新计算</translation>
@@ -820,18 +850,6 @@ and the settings start afresh.</source>
     <message id="953">
         <source>The pipe catalogue %1 cannot be read or holds no material.</source>
         <translation>无法读取管材目录 %1，或其中没有任何管材。</translation>
-    </message>
-    <message id="800">
-        <source>This theme file cannot be used; the look stays as it is:
-</source>
-        <translation>无法使用此主题文件，外观保持不变：
-</translation>
-    </message>
-    <message id="801">
-        <source>No program could open the page. It is here:
-</source>
-        <translation>没有程序能打开该页面。页面位置：
-</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@ class TWindowReporter : public TReporter {
 public:
     explicit TWindowReporter(QWidget* parent = nullptr) : m_parent(parent) {}
     void Error(const std::string& text) override;
+    void Warning(const std::string& text) override;
     std::string Text(int number) const override;
 
 private:

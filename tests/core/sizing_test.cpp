@@ -72,32 +72,25 @@ TEST(RecommendedVelocity, RangeEndsAtTheStoredVelocity)
     EXPECT_NEAR(state.rangeHigh[0] / Area(0.0279), 1.5, 0.001);
 }
 
-TEST(RecommendedVelocity, MissingVelocitiesAreAppendedAndGiveTheSameRangesAgain)
+// A size whose velocity is missing or does not read takes its recommended flow, and the
+// style's list stays as the user keeps it: never lengthened, never rewritten.
+TEST(RecommendedVelocity, MissingOrUnreadableEntriesTakeTheRecommendedFlowAndTheListStays)
 {
-    TStyleList styles{ByVelocity("SGP", {"1.0"})};
+    const TCalcParameters p;
+    TStyleList styles{ByVelocity("SGP", {"1.0"}), ByVelocity("SGP", {"1.0", "fast", "2.0"})};
     TSizingState state;
     ApplyStyle(state, styles, 0, SmallCatalogue(), "");
     ASSERT_TRUE(state.rangesComplete);
-    ASSERT_EQ(styles[0].RecVelocities.size(), 3u);
+    EXPECT_EQ(styles[0].RecVelocities, std::vector<std::string>{"1.0"});
+    EXPECT_DOUBLE_EQ(state.rangeHigh[2], RecommendedFlow(0.028, "SGP", 1, p));
     const std::vector<double> first = state.rangeHigh;
-    // The computed flow is the recommended flow itself; its text has four digits.
-    TCalcParameters p;
-    EXPECT_DOUBLE_EQ(first[2], RecommendedFlow(0.028, "SGP", 1, p));
-
     ApplyStyle(state, styles, 0, SmallCatalogue(), "");
-    ASSERT_EQ(styles[0].RecVelocities.size(), 3u);
-    // The stored text keeps four significant digits of the velocity.
-    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(state.rangeHigh[i], first[i], first[i] * 5e-4) << i;
-}
+    EXPECT_EQ(state.rangeHigh, first);
+    EXPECT_EQ(styles[0].RecVelocities.size(), 1u);
 
-TEST(RecommendedVelocity, UnreadableEntryIsComputedAndAppendedAtTheEnd)
-{
-    TStyleList styles{ByVelocity("SGP", {"1.0", "fast", "2.0"})};
-    TSizingState state;
-    ApplyStyle(state, styles, 0, SmallCatalogue(), "");
-    ASSERT_EQ(styles[0].RecVelocities.size(), 4u);
-    EXPECT_EQ(styles[0].RecVelocities[1], "fast");
-    EXPECT_DOUBLE_EQ(state.rangeHigh[1], RecommendedFlow(0.022, "SGP", 1, TCalcParameters{}));
+    ApplyStyle(state, styles, 1, SmallCatalogue(), "");
+    EXPECT_EQ(styles[1].RecVelocities, (std::vector<std::string>{"1.0", "fast", "2.0"}));
+    EXPECT_DOUBLE_EQ(state.rangeHigh[1], RecommendedFlow(0.022, "SGP", 1, p));
     EXPECT_DOUBLE_EQ(state.rangeHigh[2], Area(0.028) * 2.0);
 }
 
@@ -404,20 +397,28 @@ TEST(ApplyStyle, UnitChangeConvertsTheEnteredFlow)
     EXPECT_EQ(r.size.outcome, TSizeOutcome::NoFlow);
 }
 
-TEST(ApplyStyle, StopsAtTheFirstFieldThatIsNotANumber)
+// A style that does not read leaves the state as the previous style left it, so nothing
+// shown or printed can combine two styles.
+TEST(ApplyStyle, AStyleThatDoesNotReadChangesNothing)
 {
+    TStyleList styles{Style("good"), Style("bad")};
+    styles[1].Coefficient = "120";
+    styles[1].LossLow = "50";
+    styles[1].LossHigh = "x";
+    styles[1].FlowUnit = "0";
+    styles[1].Material = "T25";
     TSizingState state;
-    TStyleList styles{Style()};
-    styles[0].Coefficient = "120";
-    styles[0].LossLow = "50";
-    styles[0].LossHigh = "x";
-    styles[0].FlowUnit = "0";
-    EXPECT_FALSE(ApplyStyle(state, styles, 0, SmallCatalogue(), "").applied);
-    EXPECT_EQ(state.calc.coefficient, 120);  // read before the bad field
-    EXPECT_EQ(state.lossLow, 50);
-    EXPECT_EQ(state.lossHigh, 300);  // the bad field and everything after it unchanged
-    EXPECT_EQ(state.flowUnit, 3);
-    EXPECT_TRUE(state.sizes.empty());
+    ASSERT_TRUE(ApplyStyle(state, styles, 0, SmallCatalogue(), "60").applied);
+    const TSizingState before = state;
+    EXPECT_FALSE(ApplyStyle(state, styles, 1, SmallCatalogue(), "60").applied);
+    EXPECT_EQ(state.styleIndex, 0);
+    EXPECT_EQ(state.calc.coefficient, before.calc.coefficient);
+    EXPECT_EQ(state.lossLow, before.lossLow);
+    EXPECT_EQ(state.flowUnit, before.flowUnit);
+    EXPECT_EQ(state.materialCode, before.materialCode);
+    EXPECT_EQ(state.sizes.size(), before.sizes.size());
+    EXPECT_EQ(state.rangeHigh, before.rangeHigh);
+    EXPECT_EQ(state.velocityTexts, before.velocityTexts);
 
     // Indices outside their tables count as not numbers.
     const TStyleChange cases[] = {

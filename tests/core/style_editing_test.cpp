@@ -270,42 +270,78 @@ TEST(Temperature, EntriesFollowTheUnit)
     EXPECT_EQ(TemperatureEntries("x")[2], " 68");
 }
 
-TEST(ApplyChecks, FirstBadValueNamesItsMessageAndKeepsTheValuesBefore)
+TEST(ApplyChecks, FirstBadValueOfAStyleNamesItsMessage)
 {
     struct Case {
-        std::string TSelectionStyle::*field;
+        const char* what;
+        void (*change)(TSelectionStyle&);
         int message;
+        TStyleField field;
     };
     const Case cases[] = {
-        {&TSelectionStyle::Coefficient, 306},  {&TSelectionStyle::WallRoughness, 307},
-        {&TSelectionStyle::LossHigh, 308},     {&TSelectionStyle::LossLow, 308},
-        {&TSelectionStyle::VelocityLow, 308},  {&TSelectionStyle::VelocityHigh, 308},
-        {&TSelectionStyle::TempIndex, 308},    {&TSelectionStyle::SelectType, 308},
+        {"coefficient", [](TSelectionStyle& s) { s.Coefficient = "abc"; }, 306, TStyleField::Coefficient},
+        {"roughness", [](TSelectionStyle& s) { s.WallRoughness = ""; }, 307, TStyleField::Roughness},
+        {"highest loss", [](TSelectionStyle& s) { s.LossHigh = "abc"; }, 308, TStyleField::LossHigh},
+        {"lowest loss", [](TSelectionStyle& s) { s.LossLow = "1,5"; }, 308, TStyleField::LossLow},
+        {"lowest velocity", [](TSelectionStyle& s) { s.VelocityLow = "abc"; }, 308, TStyleField::VelocityLow},
+        {"highest velocity", [](TSelectionStyle& s) { s.VelocityHigh = "abc"; }, 308, TStyleField::VelocityHigh},
+        {"temperature 1.5", [](TSelectionStyle& s) { s.TempIndex = "1.5"; }, 308, TStyleField::TempIndex},
+        {"temperature 11", [](TSelectionStyle& s) { s.TempIndex = "11"; }, 308, TStyleField::TempIndex},
+        {"selection type", [](TSelectionStyle& s) { s.SelectType = "one"; }, 308, TStyleField::SelectType},
+        {"flow unit 11", [](TSelectionStyle& s) { s.FlowUnit = "11"; }, 831, TStyleField::Units},
+        {"size unit x", [](TSelectionStyle& s) { s.SizeUnit = "x"; }, 831, TStyleField::Units},
+        {"coefficient before roughness",
+         [](TSelectionStyle& s) {
+             s.Coefficient = "abc";
+             s.WallRoughness = "abc";
+         },
+         306, TStyleField::Coefficient},
+        {"velocity of a style selecting by them",
+         [](TSelectionStyle& s) {
+             s.SelectType = "2";
+             s.RecVelocities = {"1.5", "", "0.9"};
+         },
+         830, TStyleField::Velocity},
+        {"velocity of a style selecting by limits", [](TSelectionStyle& s) { s.RecVelocities = {"x"}; }, 0,
+         TStyleField::None},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TSelectionStyle s = NewStyle("x");
-        s.Material = "VP";
-        s.Coefficient = "140";
-        s.*(c.field) = "abc";
-        TSizingState state;
-        state.calc.coefficient = -1;
-        EXPECT_EQ(TakeStyleValues(s, state), c.message);
-        EXPECT_EQ(state.materialCode, "VP");
-        if (c.field != &TSelectionStyle::Coefficient) {
-            EXPECT_EQ(state.calc.coefficient, 140);
-        }
+        s.RecVelocities = {"1.5"};
+        c.change(s);
+        const TStyleProblem problem = CheckStyle(s);
+        EXPECT_EQ(problem.message, c.message);
+        EXPECT_EQ(problem.field, c.field);
     }
-    TSelectionStyle good = NewStyle("x");
-    good.TempIndex = "1.5";  // an index must be an integer
-    TSizingState state;
-    EXPECT_EQ(TakeStyleValues(good, state), 308);
-    good.TempIndex = "4";
-    good.CheckHigh = "0";
-    good.CheckLow = "1";
-    EXPECT_EQ(TakeStyleValues(good, state), 0);
-    EXPECT_EQ(state.calc.tempIndex, 4);
-    EXPECT_FALSE(state.useHighVelocity);
-    EXPECT_TRUE(state.useLowVelocity);
+}
+
+// Every style is checked, the current one first; a velocity is named by its style, the size
+// as the editor's grid labels it, and the text.
+TEST(ApplyChecks, EveryStyleIsCheckedAndAVelocityIsNamedWhole)
+{
+    TStyleList styles = Named({"good", "bad coefficient", "PVC VP"});
+    styles[1].Coefficient = "abc";
+    styles[2].Material = "SGP";
+    styles[2].SelectType = "2";
+    styles[2].RecVelocities = {"1.0", "1.5", "x"};
+    EXPECT_EQ(CheckStyles(styles, 0).style, 1u);
+    const TStyleProblem velocity = CheckStyles(styles, 2);
+    EXPECT_EQ(velocity.style, 2u);
+    EXPECT_EQ(velocity.size, 2u);
+    EXPECT_EQ(velocity.text, "x");
+    auto english = [](int n) { return TReporter::Default().Text(n); };
+    const TPipeMaterial& sgp = RealCatalogue()[FindMaterial(RealCatalogue(), "SGP")];
+    EXPECT_EQ(ProblemMessage(velocity, styles, RealCatalogue(), english),
+              "Recommended velocity is not a number.\nStyle: PVC VP\nSize: " + sgp.SizeLabels[2] + "\nValue: [x]");
+    styles[2].SizeUnit = "1";  // sizes in inches are named in inches
+    EXPECT_EQ(ProblemMessage(velocity, styles, RealCatalogue(), english).find("Size: " + sgp.SizeLabels[2] + "\n"),
+              std::string::npos);
+    EXPECT_EQ(ProblemMessage(CheckStyles(styles, 0), styles, RealCatalogue(), english),
+              "Coefficients Value is illegitimate");
+    styles[1].Coefficient = "100";
+    styles[2].RecVelocities[2] = "2";
+    EXPECT_EQ(CheckStyles(styles, 1).message, 0);
 }
 
 // Export and import against a folder and a registry of the test's own.
@@ -317,12 +353,14 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::remove(DefaultRegistryPath());
+        fs::remove(ReplacedStylesPath());
     }
     void TearDown() override
     {
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(folder);
         fs::remove(DefaultRegistryPath());
+        fs::remove(ReplacedStylesPath());
     }
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
     void WriteBytes(const std::string& name, const std::string& bytes) const
@@ -376,19 +414,43 @@ TEST_F(StyleFilesTest, ExportedListImportsTheSameAndMirrorsTheRegistry)
     EXPECT_EQ(BuildStyleLines(fromRegistry), BuildStyleLines(three));
 }
 
-TEST_F(StyleFilesTest, FailedExportStillReplacesTheRegistryCopy)
+std::vector<std::string> StoredNames()
 {
-    fs::create_directories(folder / "locked");
-    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(folder / "locked" / "probe")) GTEST_SKIP() << "running with rights to write anywhere";
+    std::vector<std::string> fields;
+    TStyleList stored;
+    if (ReadRegistryTokens(fields)) ParseStyles(fields, RealCatalogue(), TCalcParameters{}, stored);
+    return NamesOf(stored);
+}
+
+std::vector<std::string> NamesInFile(const std::string& path)
+{
+    std::vector<std::string> fields;
+    TRecordingReporter quiet;
+    TStyleList read;
+    if (ReadTokens(path, fields, TTokenSource::File, quiet)) ParseStyles(fields, RealCatalogue(), TCalcParameters{}, read);
+    return NamesOf(read);
+}
+
+// A failed export stores nothing; a written one mirrors the list into the stored styles and
+// keeps the set it replaces as a file in the settings folder, the last one only.
+TEST_F(StyleFilesTest, ExportKeepsTheReplacedStylesAndAFailedOneStoresNothing)
+{
     std::string configFolder;
-    const std::string path = PathOf("locked/set.cfg");
-    EXPECT_FALSE(ExportStyles(path, Named({"kept"}), configFolder, reporter));
+    ASSERT_TRUE(WriteStyleLines({}, BuildStyleLines(Named({"saved 1", "saved 2"})), TStyleDestination::Registry,
+                                configFolder, reporter));
+    WriteBytes("plain", "a file, not a folder");
+    const std::string path = PathOf("plain/set.cfg");
+    EXPECT_FALSE(ExportStyles(path, Named({"exported"}), configFolder, reporter));
     EXPECT_EQ(reporter.messages, std::vector<std::string>{"The file [" + path + "] can't be saved."});
-    EXPECT_EQ(configFolder, (folder / "locked").string() + "/");
-    std::vector<std::string> stored;
-    ASSERT_TRUE(ReadRegistryTokens(stored));
-    EXPECT_EQ(stored[1], "kept");
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"saved 1", "saved 2"}));
+    EXPECT_FALSE(fs::exists(ReplacedStylesPath()));
+
+    EXPECT_TRUE(ExportStyles(PathOf("one.cfg"), Named({"first"}), configFolder, reporter));
+    EXPECT_EQ(StoredNames(), std::vector<std::string>{"first"});
+    EXPECT_EQ(fs::path(ReplacedStylesPath()).parent_path(), fs::path(DefaultRegistryPath()).parent_path());
+    EXPECT_EQ(NamesInFile(ReplacedStylesPath()), (std::vector<std::string>{"saved 1", "saved 2"}));
+    EXPECT_TRUE(ExportStyles(PathOf("two.cfg"), Named({"second"}), configFolder, reporter));
+    EXPECT_EQ(NamesInFile(ReplacedStylesPath()), std::vector<std::string>{"first"});
 }
 
 TEST_F(StyleFilesTest, ImportFailuresGiveTheirMessagesAndPutTheMainListBack)
@@ -438,6 +500,17 @@ TEST_F(StyleFilesTest, ImportAcceptsTwentyFieldsAndBadValuesAfterTheFirstRecord)
     ASSERT_EQ(working.size(), 2u);
     EXPECT_EQ(working[1].Coefficient, "abc");
     EXPECT_TRUE(reporter.messages.empty());
+
+    // Materials the catalogue lacks: imported with their code and velocities, and named.
+    WriteBytes("newer.cfg", "1,\"One\",\"SGP\",1,100,0.15,2,1,80.0,300.0,1,2.0,0,0.6,3,0,0,0,0,0\n"
+                            "2,\"Two\",\"NEWPIPE\",1,100,0.15,2,1,80.0,300.0,1,2.0,0,0.6,3,0,0,0,0,2,1.1,1.2\n"
+                            "3,\"Three\",\"XYZ\",1,100,0.15,2,1,80.0,300.0,1,2.0,0,0.6,3,0,0,0,0,0\n");
+    EXPECT_TRUE(Import("newer.cfg"));
+    ASSERT_EQ(working.size(), 3u);
+    EXPECT_EQ(working[1].Material, "NEWPIPE");
+    EXPECT_EQ(working[1].RecVelocities, (std::vector<std::string>{"1.1", "1.2"}));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].substr(reporter.messages[0].find(':') + 1), "\n  Two [NEWPIPE]\n  Three [XYZ]");
 }
 
 } // namespace

@@ -202,7 +202,8 @@ TEST(StyleFile, DefaultVelocitiesStopAtTheFirstBadSize)
     EXPECT_LE(velocities[0].size(), 4u);
 }
 
-TEST(StyleFile, MaterialMissingFromTheCatalogueKeepsTheStyleWithoutVelocities)
+// A file from a newer catalogue: the style keeps its code and its velocities for it.
+TEST(StyleFile, MaterialMissingFromTheCatalogueKeepsItsCodeAndVelocities)
 {
     TStyleList styles;
     ASSERT_EQ(ParseStyles(FieldsOf({Record("1", "gone", "XYZ", "1", "2") + ",1.0,1.1", Record("2", "next")}),
@@ -210,7 +211,8 @@ TEST(StyleFile, MaterialMissingFromTheCatalogueKeepsTheStyleWithoutVelocities)
               TParseOutcome::Complete);
     ASSERT_EQ(styles.size(), 2u);
     EXPECT_EQ(styles[0].Material, "XYZ");
-    EXPECT_TRUE(styles[0].RecVelocities.empty());
+    EXPECT_EQ(styles[0].RecVelocities, (std::vector<std::string>{"1.0", "1.1"}));
+    EXPECT_EQ(styles[1].Name, "next");
     EXPECT_TRUE(ComputeDefaultVelocities(SmallCatalogue(), 5, 1, 0, TCalcParameters{}).empty());
     EXPECT_TRUE(ComputeDefaultVelocities(SmallCatalogue(), 0, 1, 7, TCalcParameters{}).empty());
 }

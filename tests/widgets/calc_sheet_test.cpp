@@ -4,6 +4,7 @@
 
 #include "sheet/SheetDialog.h"
 #include "ui/FileDialog.h"
+#include "ui/DropDownComboBox.h"
 #include "ui/Strings.h"
 
 #include <QApplication>
@@ -156,6 +157,26 @@ private slots:
         QVERIFY(asked[0].folder != QDir::currentPath());
         QCOMPARE(asked[1].folder, folder);
         FileDialog::ClearRequests();
+    }
+
+    // A style chosen in the style box that cannot be applied (Broken: coefficient abc) leaves
+    // the results with the style before it, and the sheet names that style and its material.
+    void sheetNeverCombinesTwoStyles()
+    {
+        auto* ryuu = Find<QLineEdit>(*m_form, "Ryuu");
+        QTest::keyClicks(ryuu, QStringLiteral("60"));
+        QTest::keyClick(ryuu, Qt::Key_Return);
+        m_form->StylCb->setCurrentIndex(2);
+        m_form->StylCbChange();
+        QCOMPARE(m_form->StylCb->currentText(), QStringLiteral("Broken"));
+        const QString pdf = m_temp.filePath(QStringLiteral("mixed.pdf"));
+        WithDialog([&](TSheetDialog& dialog) {
+            dialog.SetPathAsker([&] { return pdf; });
+            QTest::mouseClick(dialog.PdfButton(), Qt::LeftButton);
+        });
+        const QString text = PdfPages(pdf).join(QStringLiteral("\n"));
+        QVERIFY2(text.contains(QStringLiteral("Litres")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Broken")) && !text.contains(QStringLiteral("abc")), qPrintable(text));
     }
 
     void commandLineWritesTheSameSheetWithoutADisplay()

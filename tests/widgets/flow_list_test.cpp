@@ -2,7 +2,7 @@
 // "Now Recalc!" and switching between the two pages.
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/FlowListView.h"
 #include "app/LayoutRules.h"
 #include "ui/Strings.h"
@@ -280,6 +280,35 @@ private slots:
         QCOMPARE(Text(m_grid, 5, 2), upper);
         QCOMPARE(Text(m_grid, 5, 4), tank);
         QVERIFY(m_recalc->isHidden());
+        CompareRowsWithTheState();
+    }
+
+    // A style chosen in the box that cannot be applied leaves the flow list with the style
+    // before it; "Now Recalc!" then recomputes that style, not the box's.
+    void recalcKeepsToTheAppliedStyle()
+    {
+        TPipeCatalogue catalogue;
+        TRecordingReporter quiet;
+        LoadCatalogue(QUILLABY_RESOURCES, catalogue, quiet);
+        const size_t sgp = FindMaterial(catalogue, "SGP");
+        QVERIFY(sgp < catalogue.size());
+        const size_t sizes = catalogue[sgp].SizeCount();
+        TSelectionStyle applied = NewStyle("by velocity");
+        applied.SelectType = "2";
+        applied.RecVelocities.assign(sizes, "1.0");
+        TSelectionStyle broken = applied;
+        broken.Name = "broken";
+        broken.Coefficient = "abc";
+        broken.RecVelocities.assign(sizes, "9.0");
+        CloseWindow(m_form);
+        OpenWindow(m_form, MakeProgramFolder(m_temp, {applied, broken}), m_temp);
+        m_grid = Find<QTableWidget>(*m_form, "KeiG");
+        m_recalc = Find<QToolButton>(*m_form, "CalMax");
+        const std::vector<TFlowListRow> before = m_form->SizingState().flowList;
+        QVERIFY(!before.empty());
+        ChooseStyle(1);
+        m_recalc->click();
+        QCOMPARE(m_form->SizingState().flowList[0].max, before[0].max);
         CompareRowsWithTheState();
     }
 

@@ -2,7 +2,7 @@
 // friction loss as quillaby-cli losses, following the main window, exported as PNG and SVG.
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
 #include "chart/ChartForm.h"

@@ -3,8 +3,8 @@
 #include "UrlCatcher.h"
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
 #include "chart/ChartForm.h"
+#include "ui/DropDownComboBox.h"
 #include "data/StringTable.h"
 #include "editor/Conf.h"
 #include "editor/PipeStyle.h"
@@ -415,7 +415,7 @@ private slots:
         QFETCH(QString, plainLook);
         auto form = Start(FolderWithModules(lang));
         QVERIFY(form->Started());
-        TConf editor(*form);
+        TConf editor(form->EditorHost(), form.get());
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCOMPARE(editor.ConfigG->title(), materialGroup);
@@ -463,7 +463,7 @@ private slots:
         WriteIntegers({{"Font_Charset", 1}, {"Font_Size", fontSize}});
         auto form = Start(folder);
         QVERIFY(form->Started());
-        TConf editor(*form);
+        TConf editor(form->EditorHost(), form.get());
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCOMPARE(editor.CB_LAG->currentData().toInt(), lang);  // the module's texts are shown

@@ -1,7 +1,7 @@
 // Start-up, window state and the saving at exit of the main window.
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "data/StringTable.h"
 #include "ui/Strings.h"
 

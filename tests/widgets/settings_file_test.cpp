@@ -1,7 +1,7 @@
 // The main window over a settings file that was broken or touched by an 8-bit editor.
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "ui/Strings.h"
 
 #include <fstream>

@@ -2,7 +2,7 @@
 // fixture-unit row, driven through the controls.
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "calc/Sizing.h"
 #include "ui/Strings.h"
 

@@ -2,7 +2,7 @@
 // controls and their conversions, Apply and Save, export and import, size and placement.
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "data/StyleStore.h"
 #include "editor/Conf.h"
 #include "editor/PipeStyle.h"
@@ -135,7 +135,7 @@ private:
     }
     TConf& Open()
     {
-        m_editor = std::make_unique<TConf>(*m_form);
+        m_editor = std::make_unique<TConf>(m_form->EditorHost(), m_form.get());
         m_editor->show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(m_editor.get())); }();
         return *m_editor;
@@ -420,44 +420,120 @@ private slots:
         QCOMPARE(e.RVSG->horizontalHeader()->isVisible(), true);  // the size row stays in place
     }
 
-    void applyHandsTheListOverBeforeItsChecks()
+    // Apply is all or nothing: every style is checked first, a style that fails is shown with
+    // its bad value focused, and the main window keeps its list, style box and results.
+    void failedApplyLeavesTheMainWindowAsItWas()
     {
-        Start(TestStyles());  // Litres, Cubic metres, Broken (coefficient abc)
+        TSelectionStyle riser = NewStyle("Riser");
+        riser.LossHigh = "x";
+        Start({NewStyle("SGP general"), NewStyle("PVC VP"), riser});
+        m_form->Ryuu->setText(QStringLiteral("60"));
+        QTest::mouseClick(m_form->CalRyu, Qt::LeftButton);
+        const QString velocity = m_form->E_V->text();
+        QVERIFY(!velocity.isEmpty());
+        const std::vector<std::string> lines = BuildStyleLines(m_form->Styles());
         TConf& e = Open();
-        ClickRow(e.SGN, 1);
-        QLineEdit* box = StartNameEdit(e.SGN);
-        QVERIFY(box);
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("Renamed"));
-        QTest::keyClick(box, Qt::Key_Return);
-        QTRY_COMPARE(e.WorkingList()[1].Name, "Renamed");
 
-        ClickRow(e.SGN, 2);
+        ClickRow(e.SGN, 1);
+        e.CCE->setText(QStringLiteral("abc"));
         MessageBox::ClearShown();
         QTest::mouseClick(e.ApplyBTN, Qt::LeftButton);
         QCOMPARE(MessageBox::Shown(), QStringList{QStringLiteral("Coefficients Value is illegitimate")});
         QVERIFY(e.isVisible());
-        QCOMPARE(m_form->StylCb->itemText(1), QStringLiteral("Renamed"));
-        QCOMPARE(m_form->StylCb->currentIndex(), 2);
-        QCOMPARE(m_form->Styles()[1].Name, "Renamed");
+        QCOMPARE(e.focusWidget(), e.CCE);
+        QCOMPARE(m_form->StylCb->currentIndex(), 0);
+        QCOMPARE(m_form->StylCb->currentText(), QStringLiteral("SGP general"));
+        QCOMPARE(BuildStyleLines(m_form->Styles()), lines);
+        QCOMPARE(m_form->SizingState().calc.coefficient, 100.0);
+        QCOMPARE(m_form->SizingState().styleIndex, 0);
+        QCOMPARE(m_form->E_V->text(), velocity);
 
-        e.CCE->selectAll();
-        QTest::keyClicks(e.CCE, QStringLiteral("120"));
-        e.EPUE->setText(QStringLiteral("rough"));  // the roughness is checked next
+        // A bad value in another style: that style is shown with the value focused.
+        e.CCE->setText(QStringLiteral("120"));
         QTest::mouseClick(e.ApplyBTN, Qt::LeftButton);
-        QCOMPARE(MessageBox::Shown().last(), QStringLiteral("Roughness Value is illegitimate"));
-        QCOMPARE(m_form->SizingState().calc.coefficient, 120.0);
+        QCOMPARE(MessageBox::Shown().last(), QStringLiteral("Selective conditions Value is illegitimate"));
+        QCOMPARE(e.CurrentStyle(), 2);
+        QCOMPARE(e.SGN->currentRow(), 2);
+        QCOMPARE(e.LPmax->text(), QStringLiteral("x"));
+        QCOMPARE(e.focusWidget(), e.LPmax);
+        QCOMPARE(BuildStyleLines(m_form->Styles()), lines);
 
-        ClickRow(e.SGN, 0);  // a bad value in another style is handed over unchecked
+        e.LPmax->setText(QStringLiteral("300"));
+        ClickRow(e.SGN, 1);
         QTest::mouseClick(e.ApplyBTN, Qt::LeftButton);
-        QVERIFY(!e.isVisible());
         QCOMPARE(e.result(), int(QDialog::Accepted));
+        QCOMPARE(m_form->StylCb->currentText(), QStringLiteral("PVC VP"));
+        QCOMPARE(m_form->Styles()[1].Coefficient, "120");
         QVERIFY(m_started.isEmpty());
+    }
+
+    // Velocities the user types are stored as typed: one that does not read stops Save with
+    // its style, size and text named, and the list is never lengthened or set to defaults.
+    void typedVelocitiesAreKeptAndABadOneStopsSave()
+    {
+        TSelectionStyle pvc = NewStyle("PVC VP");
+        pvc.Material = "VP";
+        pvc.SelectType = "2";
+        Start({NewStyle("SGP general"), pvc});
+        const size_t vp = FindMaterial(m_form->Catalogue(), "VP");
+        QVERIFY(vp < m_form->Catalogue().size());
+        const size_t sizes = m_form->Catalogue()[vp].SizeCount();
+        QCOMPARE(m_form->Styles()[1].RecVelocities.size(), sizes);  // the file's count did not fit: defaults
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+
+        QString refused;
+        int focusedColumn = -1;
+        bool gridFocused = false, stayedOpen = false;
+        QString typing;
+        WhenModal([&](QWidget* modal) {
+            auto* e = qobject_cast<TConf*>(modal);
+            QVERIFY(e);
+            ClickRow(e->SGN, 1);
+            e->RVSG->item(0, 0)->setText(QStringLiteral("1.5"));
+            e->RVSG->item(0, 1)->setText(QStringLiteral("x"));
+            MessageBox::ClearShown();
+            QTest::mouseClick(e->SaveBTN, Qt::LeftButton);
+            refused = MessageBox::Shown().value(0);
+            focusedColumn = e->RVSG->currentColumn();
+            gridFocused = e->focusWidget() == e->RVSG || e->RVSG->isAncestorOf(e->focusWidget());
+            stayedOpen = e->isVisible();
+            QLineEdit* open = nullptr;  // the bad cell is open for typing, its text selected
+            for (QLineEdit* box : e->RVSG->viewport()->findChildren<QLineEdit*>())
+                if (box->isVisible()) open = box;
+            typing = open ? open->selectedText() : QString();
+            if (open) open->setText(QStringLiteral("1.6"));
+            else e->RVSG->item(0, 1)->setText(QStringLiteral("1.6"));
+            QTest::mouseClick(e->SaveBTN, Qt::LeftButton);
+            if (e->isVisible()) e->reject();
+        });
+        QTest::mouseClick(m_form->PropBTN, Qt::LeftButton);
+        const QString label = QString::fromStdString(m_form->Catalogue()[vp].SizeLabels[1]);
+        QCOMPARE(refused, QStringLiteral("Recommended velocity is not a number.\nStyle: PVC VP\nSize: ") + label +
+                              QStringLiteral("\nValue: [x]"));
+        QCOMPARE(focusedColumn, 1);
+        QVERIFY(gridFocused);
+        QVERIFY(stayedOpen);
+        QCOMPARE(typing, QStringLiteral("x"));
+        QCOMPARE(m_form->StylCb->currentText(), QStringLiteral("PVC VP"));  // applied
+        QCOMPARE(m_form->Styles()[1].RecVelocities.size(), sizes);
+
+        // Open and save again, then start anew: the typed velocities are still there.
+        WhenModal([](QWidget* modal) { QTest::mouseClick(qobject_cast<TConf*>(modal)->SaveBTN, Qt::LeftButton); });
+        QTest::mouseClick(m_form->PropBTN, Qt::LeftButton);
+        m_form.reset();
+        StartAgain();
+        const std::vector<std::string>& kept = m_form->Styles()[1].RecVelocities;
+        QCOMPARE(kept.size(), sizes);
+        QCOMPARE(kept[0], "1.5");
+        QCOMPARE(kept[1], "1.6");
     }
 
     void saveStoresTheStylesForTheNextStart()
     {
-        Start(TestStyles());
+        TStyleList styles = TestStyles();
+        styles[2].Coefficient = "110";  // Save takes only a list whose every style reads
+        Start(styles);
         TConf& e = Open();
         WhenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<TPipeStyle*>(modal);
@@ -482,24 +558,22 @@ private slots:
         QCOMPARE(m_form->Styles()[3].VelocityUnit, "1");
     }
 
-    void saveStoresBeforeTheChecks()
+    // Save stores only a list that Apply takes: a failed check stores nothing.
+    void failedSaveStoresNothing()
     {
         Start(TestStyles());
         TConf& e = Open();
-        ClickRow(e.SGN, 2);  // Broken: its coefficient is abc
+        ClickRow(e.SGN, 1);
         MessageBox::SetNextAnswer(QMessageBox::Yes);
-        QTest::mouseClick(e.DelBTN, Qt::LeftButton);  // Broken goes; Cubic metres shows
-        e.CCE->setText(QStringLiteral("abc"));
+        QTest::mouseClick(e.DelBTN, Qt::LeftButton);
         MessageBox::ClearShown();
-        QTest::mouseClick(e.SaveBTN, Qt::LeftButton);
+        QTest::mouseClick(e.SaveBTN, Qt::LeftButton);  // Broken's coefficient is abc
         QCOMPARE(MessageBox::Shown(), L({"Coefficients Value is illegitimate"}));
         QVERIFY(e.isVisible());
+        QCOMPARE(e.CurrentStyle(), 1);
         std::vector<std::string> fields;
-        QVERIFY(ReadRegistryTokens(fields));
-        TStyleList stored;
-        ParseStyles(fields, m_form->Catalogue(), TCalcParameters{}, stored);
-        QCOMPARE(NamesOf(stored), L({"Litres", "Cubic metres"}));
-        QCOMPARE(stored[1].Coefficient, "abc");
+        QVERIFY(!ReadRegistryTokens(fields));
+        QCOMPARE(NamesOf(m_form->Styles()).size(), 3);
     }
 
     void exportThenImportGivesTheSameList()

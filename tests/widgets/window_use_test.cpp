@@ -3,7 +3,7 @@
 // result can be read.
 #include "WindowTestSupport.h"
 
-#include "app/DropDownComboBox.h"
+#include "ui/DropDownComboBox.h"
 #include "app/LayoutRules.h"
 #include "ui/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "app/WindowSettings.h"
+#include "ui/WindowSettings.h"
 
 #include "platform/Registry.h"
 
