@@ -22,14 +22,15 @@ void TForm1::FrictionChart1Click()
         connect(this, &TForm1::StyleApplied, m_chartForm, &TChartForm::StyleApplied);
         connect(this, &TForm1::FlowSized, m_chartForm, &TChartForm::FlowSized);
         m_chartForm->SetDescriber([this] {
+            // The style the results come from, which a failed style change leaves in place
+            // while the style box shows the one that failed.
             std::pair<QString, QString> shown;
-            if (m_styleIndex >= 0 && static_cast<size_t>(m_styleIndex) < m_styles.size())
-                shown.first = QString::fromStdString(m_styles[static_cast<size_t>(m_styleIndex)].Name);
+            if (m_state.styleIndex >= 0 && static_cast<size_t>(m_state.styleIndex) < m_styles.size())
+                shown.first = QString::fromStdString(m_styles[static_cast<size_t>(m_state.styleIndex)].Name);
             shown.second = QString::fromStdString(m_state.materialCode);
             const size_t m = FindMaterial(m_catalogue, m_state.materialCode);
             if (m < m_catalogue.size())
-                shown.second += QStringLiteral(" — ") + QString::fromStdString(Str(89) == QStringLiteral("JPN") ? m_catalogue[m].NameJa
-                                                                                                            : m_catalogue[m].NameEn);
+                shown.second += QStringLiteral(" — ") + MaterialName(m_catalogue[m], Str(89) == QStringLiteral("JPN"));
             return shown;
         });
         // Beside the window rather than wherever the window manager puts it; the chart's own

@@ -530,7 +530,7 @@ private slots:
         QCOMPARE(form->SKM->Active(), !theme.isEmpty());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        TConf editor(*form);
+        TConf editor(form->EditorHost(), form.get());
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QStringList cut = CutCaptions(*form) + CutCaptions(editor);

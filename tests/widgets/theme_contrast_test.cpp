@@ -187,7 +187,7 @@ private slots:
         QVERIFY(form.Started());
         form.ChooseTheme(1);
         QVERIFY(form.SKM->Active());
-        TConf editor(form);
+        TConf editor(form.EditorHost(), &form);
         const double least = file.startsWith(QLatin1String("High Contrast")) ? 7.0 : 4.5;
         int icons = 0;
         for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&editor)})
