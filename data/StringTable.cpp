@@ -184,6 +184,26 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {766, "Weston below D = 0.06 m: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)"},
     {767, "Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of "
           "pipe, × 1000 = mmAq/m"},
+    {1000, "The first line must name the columns, among them section"},
+    {1001, "The line has more fields than the header names"},
+    {1002, "The table has more sections than a system may hold:"},
+    {1003, "The section has no id"},
+    {1004, "The section id is used twice; it was first used on line"},
+    {1005, "No section has the id that from names:"},
+    {1006, "The section is fed from itself through a loop:"},
+    {1007, "Neither fixture units nor a flow lie at or below the section"},
+    {1008, "not a number:"},
+    {1009, "not a number of 0 or more:"},
+    {1010, "not a whole number of 0 or more:"},
+    {1011, "The curve is neither valve nor tank:"},
+    {1012, "Fixture units need a curve: valve or tank"},
+    {1013, "No size keeps the loss rate within the allowable rate of"},
+    {1014, "The supply pressure cannot serve this fixture; allowable loss rate:"},
+    {1015, "The figures of the section run out of range"},
+    {1016, "The sizes still changed after 20 rounds: not settled"},
+    {1017, "Fitting not known:"},
+    {1018, "The ratio L/D is not a number of 0 or more:"},
+    {1019, "further errors in the table:"},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];
