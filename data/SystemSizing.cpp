@@ -259,14 +259,20 @@ bool TCalculation::BuildTree()
         while (!walk[i] && m_rows[i].parent >= 0) walk[i] = start + 1, i = static_cast<size_t>(m_rows[i].parent);
         if (walk[i] != start + 1 || m_rows[i].parent < 0) continue;  // no new loop on this walk
         // i lies on a loop: report it once, at its first line, naming its sections.
-        std::vector<size_t> loop{i};
+        size_t first = i;
         for (size_t j = static_cast<size_t>(m_rows[i].parent); j != i; j = static_cast<size_t>(m_rows[j].parent))
-            loop.push_back(j);
-        const size_t first = *std::min_element(loop.begin(), loop.end());
-        std::string names;
-        const size_t shown = std::min<size_t>(loop.size(), 6);
-        for (size_t k = 0; k < shown; ++k) names += "\"" + Shortened(m_rows[loop[loop.size() - 1 - k]].id) + "\" → ";
-        names += loop.size() > shown ? "…" : "\"" + Shortened(m_rows[loop.back()].id) + "\"";
+            first = std::min(first, j);
+        // "A" → "B" → "A": each section followed by the one it is fed from.
+        std::string names = "\"" + Shortened(m_rows[first].id) + "\"";
+        size_t shown = 1;
+        for (size_t j = static_cast<size_t>(m_rows[first].parent);; j = static_cast<size_t>(m_rows[j].parent), ++shown) {
+            if (shown == 6 && j != first) {
+                names += " → …";
+                break;
+            }
+            names += " → \"" + Shortened(m_rows[j].id) + "\"";
+            if (j == first) break;
+        }
         fail(first, m_texts.Text(kTextLoop) + " " + names, TSystemColumn::From);
     }
     if (errors > kMaxTreeErrors)
@@ -288,9 +294,11 @@ void TCalculation::SumDemand()
         // alone counts as a tank fixture.
         r.hasRequired = p.valveUnits > 0 || p.tankUnits > 0 || p.flow > 0;
         if (r.hasRequired)
-            r.required = !std::isnan(p.minPressure) ? p.minPressure
-                         : p.ownValves && p.valveUnits > 0 ? m_settings.minValve
-                                                           : m_settings.minTank;
+            r.required = p.requiredBad                          ? kNaN
+                         : !std::isnan(p.minPressure)           ? p.minPressure
+                         : p.ownValves && p.valveUnits > 0      ? m_settings.minValve
+                                                                : m_settings.minTank;
+        r.margin = kNaN;
     }
     for (size_t k = m_order.size(); k-- > 0;) {
         const size_t i = m_order[k];
@@ -325,9 +333,19 @@ void TCalculation::DesignFlows()
 {
     const double flowFactor = UnitFactor(TQuantity::Flow, m_state.flowUnit);
     m_q.assign(m_n, 0);
-    for (size_t i = 0; i < m_n; ++i) {
+    // Children first, so that fixture units past the curves are reported where the sum first
+    // passes them, not again at every section above.
+    std::vector<char> tooLargeBelow(m_n, 0);
+    for (size_t k = m_order.size(); k-- > 0;) {
+        const size_t i = m_order[k];
         TSystemSectionResult& r = m_result.sections[i];
-        if (r.blank || !r.demandKnown) continue;
+        const int up = m_rows[i].parent;
+        if (tooLargeBelow[i]) {
+            r.demandKnown = false;
+            if (up >= 0) tooLargeBelow[static_cast<size_t>(up)] = 1;
+            continue;
+        }
+        if (!r.demandKnown) continue;
         r.valveCurve = r.valveUnits > 0;
         double flow = r.continuousFlow;
         const double units = r.valveUnits + r.tankUnits;
@@ -335,6 +353,7 @@ void TCalculation::DesignFlows()
             const double litres = FixtureUnitsToFlow(units, r.valveCurve);
             if (litres < 0) {
                 r.demandKnown = false;
+                if (up >= 0) tooLargeBelow[static_cast<size_t>(up)] = 1;
                 RowError(i, m_texts.Text(kTextTooLarge), static_cast<int>(TSystemColumn::FixtureUnits));
                 continue;
             }
@@ -552,8 +571,8 @@ TSystemRowTexts SystemRowTexts(const TSystemSectionResult& r)
         t.sectionLoss = number(r.sectionLoss);
     }
     if (r.pressureKnown) t.endPressure = number(r.endPressure);
-    if (r.hasRequired) t.required = number(r.required);
-    if (r.hasRequired && r.pressureKnown) t.margin = number(r.margin);
+    if (r.hasRequired && std::isfinite(r.required)) t.required = number(r.required);
+    if (r.hasRequired && r.pressureKnown && std::isfinite(r.margin)) t.margin = number(r.margin);
     if (std::isfinite(r.allowableRate)) t.allowableRate = number(r.allowableRate);
     return t;
 }

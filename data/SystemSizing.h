@@ -144,8 +144,8 @@ struct TSystemSectionResult {
     bool pressureKnown = false;
     double endPressure = 0;  // pressure unit
     bool hasRequired = false;  // own fixture units or flow: the far end needs a pressure
-    double required = 0;       // pressure unit
-    double margin = 0;         // endPressure − required, when both are known
+    double required = 0;       // pressure unit; NaN when its min_pressure cell does not read
+    double margin = 0;         // endPressure − required; NaN unless both are known
     // Budget mode: the smallest allowable loss rate of the paths through this section
     // (style's loss unit); NaN in limits mode or when no path through it has one.
     double allowableRate = std::numeric_limits<double>::quiet_NaN();
