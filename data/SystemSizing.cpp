@@ -121,7 +121,6 @@ bool TCalculation::ReadCell(size_t i, TSystemColumn column, double& value, bool&
     const std::string& text = m_sections[i].Field(column);
     value = 0;
     if (IsBlank(text)) return true;
-    const std::string name = SystemColumnNames()[static_cast<size_t>(column)];
     int problem = 0;
     if (!ParseNumber(text, value) || !std::isfinite(value)) problem = kTextNotNumber;
     else if (value < low) problem = low == 0 ? (whole ? kTextNotCount : kTextNegative) : kTextNotNumber;
@@ -129,7 +128,7 @@ bool TCalculation::ReadCell(size_t i, TSystemColumn column, double& value, bool&
     if (!problem) return true;
     value = 0;
     bad = true;
-    RowError(i, name + ": " + m_texts.Text(problem) + " \"" + Shortened(Trim(text)) + "\"", static_cast<int>(column));
+    RowError(i, std::string(SystemColumnNames()[static_cast<size_t>(column)]) + ": " + m_texts.Text(problem) + " \"" + Shortened(Trim(text)) + "\"", static_cast<int>(column));
     return false;
 }
 
@@ -209,6 +208,7 @@ bool TCalculation::BuildTree()
     };
     std::unordered_map<std::string_view, size_t> index;
     index.reserve(m_n);
+    std::vector<char> owner(m_n, 0);  // the section that holds its id first
     for (size_t i = 0; i < m_n; ++i) {
         const TParsed& p = m_rows[i];
         if (p.blank) continue;
@@ -217,23 +217,30 @@ bool TCalculation::BuildTree()
             continue;
         }
         const auto [it, added] = index.emplace(p.id, i);
+        owner[i] = added;
         if (!added)
             fail(i, m_texts.Text(kTextDuplicateId) + " " + std::to_string(m_sections[it->second].line) + ": \"" +
                         Shortened(p.id) + "\"",
                  TSystemColumn::Section);
     }
+    std::string_view lastFrom;  // rows in a run of branches name the same feeder: look it up once
+    int lastParent = kNoParent;
     for (size_t i = 0; i < m_n; ++i) {
         TParsed& p = m_rows[i];
-        if (p.blank || p.id.empty() || index.at(p.id) != i) continue;
+        if (!owner[i]) continue;
         if (p.from.empty()) {
             p.parent = kRoot;
             continue;
         }
-        const auto it = index.find(p.from);
-        if (it == index.end())
+        if (lastParent == kNoParent || p.from != lastFrom) {
+            const auto it = index.find(p.from);
+            lastFrom = p.from;
+            lastParent = it == index.end() ? kNoParent : static_cast<int>(it->second);
+        }
+        if (lastParent == kNoParent)
             fail(i, m_texts.Text(kTextUnknownFrom) + " \"" + Shortened(p.from) + "\"", TSystemColumn::From);
         else
-            p.parent = static_cast<int>(it->second);
+            p.parent = lastParent;
     }
 
     // Children lists, then the order from the supply down: whatever it does not reach hangs
