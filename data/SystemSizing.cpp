@@ -507,13 +507,17 @@ void TCalculation::Pressures()
             r.equivalentLength = (equivalent + p.extra) / m_lengthFactor;
             r.sectionLoss = rate * (p.length + p.extra + equivalent) / 1000 * m_headToPressure + p.device;
         }
+        // Lengths and counts near the end of the number range overflow: such a row shows
+        // no figure rather than an infinite one.
+        const bool finite = std::isfinite(r.velocity) && std::isfinite(r.lossRate) && std::isfinite(r.equivalentLength) &&
+                            std::isfinite(r.sectionLoss);
+        if (r.sizeIndex >= 0 && !finite && !p.pressureBad) RowError(i, m_texts.Text(kTextOutOfRange));
         const int up = p.parent;
         const bool startKnown = up == kRoot || (up >= 0 && m_result.sections[static_cast<size_t>(up)].pressureKnown);
         const double start = up == kRoot ? m_settings.supply : up >= 0 ? m_result.sections[static_cast<size_t>(up)].endPressure : 0;
-        if (startKnown && r.sizeIndex >= 0 && !p.pressureBad) {
+        if (startKnown && r.sizeIndex >= 0 && finite && !p.pressureBad) {
             r.endPressure = start - r.sectionLoss - p.rise * m_headToPressure;
-            r.pressureKnown = std::isfinite(r.endPressure) && std::isfinite(r.sectionLoss) &&
-                              std::isfinite(r.velocity) && std::isfinite(r.lossRate);
+            r.pressureKnown = std::isfinite(r.endPressure);
             if (!r.pressureKnown) RowError(i, m_texts.Text(kTextOutOfRange));
         }
         if (r.hasRequired && r.pressureKnown && !p.requiredBad) r.margin = r.endPressure - r.required;
@@ -563,7 +567,7 @@ TSystemRowTexts SystemRowTexts(const TSystemSectionResult& r)
 {
     TSystemRowTexts t;
     if (r.blank) return t;
-    auto number = [](double value) { return FormatSignificant(value, 4, false, true); };
+    auto number = [](double value) { return std::isfinite(value) ? FormatSignificant(value, 4, false, true) : ""; };
     if (r.demandKnown) {
         t.valveUnits = GeneralNumberText(r.valveUnits);
         t.tankUnits = GeneralNumberText(r.tankUnits);
