@@ -50,7 +50,10 @@ TSectionTableRead ReadSectionTable(std::istream& in, const TReporter& texts, std
                     continue;
                 }
                 int& c = column[static_cast<size_t>(it - names.begin())];
-                if (c >= 0) return result.error = LineText(record.line, texts.Text(kTextColumnTwice) + " \"" + name + "\""), false;
+                if (c >= 0) {
+                    result.error = LineText(record.line, texts.Text(kTextColumnTwice) + " \"" + name + "\"");
+                    return false;
+                }
                 c = static_cast<int>(i);
             }
             if (column[static_cast<size_t>(TSystemColumn::Section)] < 0)

@@ -128,7 +128,8 @@ bool TCalculation::ReadCell(size_t i, TSystemColumn column, double& value, bool&
     if (!problem) return true;
     value = 0;
     bad = true;
-    RowError(i, std::string(SystemColumnNames()[static_cast<size_t>(column)]) + ": " + m_texts.Text(problem) + " \"" + Shortened(Trim(text)) + "\"", static_cast<int>(column));
+    const std::string name = SystemColumnNames()[static_cast<size_t>(column)];
+    RowError(i, name + ": " + m_texts.Text(problem) + " \"" + Shortened(TrimBlanks(text)) + "\"", static_cast<int>(column));
     return false;
 }
 
@@ -163,7 +164,7 @@ void TCalculation::ParseRow(size_t i)
     const bool valves = curve == "valve" || curve == "valves";
     if (!curve.empty() && !valves && curve != "tank" && curve != "tanks") {
         p.demandBad = true;
-        RowError(i, m_texts.Text(kTextBadCurve) + " \"" + Shortened(Trim(curveText)) + "\"",
+        RowError(i, m_texts.Text(kTextBadCurve) + " \"" + Shortened(TrimBlanks(curveText)) + "\"",
                  static_cast<int>(TSystemColumn::Curve));
     } else if (curve.empty() && units > 0) {
         p.demandBad = true;
@@ -248,7 +249,10 @@ bool TCalculation::BuildTree()
     std::vector<int> firstChild(m_n, -1), nextSibling(m_n, -1);
     for (size_t i = m_n; i-- > 0;) {
         const int parent = m_rows[i].parent;
-        if (parent >= 0) nextSibling[i] = firstChild[static_cast<size_t>(parent)], firstChild[static_cast<size_t>(parent)] = static_cast<int>(i);
+        if (parent < 0) continue;
+        int& first = firstChild[static_cast<size_t>(parent)];
+        nextSibling[i] = first;
+        first = static_cast<int>(i);
     }
     m_order.reserve(m_n);
     for (size_t i = 0; i < m_n; ++i)
@@ -513,8 +517,9 @@ void TCalculation::Pressures()
                             std::isfinite(r.sectionLoss);
         if (r.sizeIndex >= 0 && !finite && !p.pressureBad) RowError(i, m_texts.Text(kTextOutOfRange));
         const int up = p.parent;
-        const bool startKnown = up == kRoot || (up >= 0 && m_result.sections[static_cast<size_t>(up)].pressureKnown);
-        const double start = up == kRoot ? m_settings.supply : up >= 0 ? m_result.sections[static_cast<size_t>(up)].endPressure : 0;
+        const TSystemSectionResult* feeder = up >= 0 ? &m_result.sections[static_cast<size_t>(up)] : nullptr;
+        const bool startKnown = up == kRoot || (feeder && feeder->pressureKnown);
+        const double start = feeder ? feeder->endPressure : m_settings.supply;
         if (startKnown && r.sizeIndex >= 0 && finite && !p.pressureBad) {
             r.endPressure = start - r.sectionLoss - p.rise * m_headToPressure;
             r.pressureKnown = std::isfinite(r.endPressure);

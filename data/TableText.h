@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-inline std::string Trim(std::string_view text)
+inline std::string TrimBlanks(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -16,7 +16,7 @@ inline std::string Trim(std::string_view text)
 // Trimmed, ASCII letters in lower case: how column names and curve names compare.
 inline std::string LowerTrimmed(std::string_view text)
 {
-    std::string out = Trim(text);
+    std::string out = TrimBlanks(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -337,7 +338,8 @@ TEST_F(TSystemFixture, BadCellsFailTheirRowAndWhatDependsOnIt)
     for (const Case& c : cases) {
         Read(header + "R,,,,,5,,,,,,\nA,R,4,tank,,5,,,,,,\nB,R,4,tank,,5,,,,,,\nC,B,4,tank,,5,,,,,,\n");
         const auto& names = SystemColumnNames();
-        const size_t column = static_cast<size_t>(std::find(names.begin(), names.end(), std::string(c.column)) - names.begin());
+        const auto named = std::find(names.begin(), names.end(), std::string(c.column));
+        const size_t column = static_cast<size_t>(named - names.begin());
         sections[2].fields[column] = c.text;
         const TSystemResult r = Size();
         const TSystemSectionResult &R = r.sections[0], &A = r.sections[1], &B = r.sections[2], &C = r.sections[3];
