@@ -189,6 +189,29 @@ TEST_F(TSystemFixture, EquivalentLengthLossPressureAndMargin)
     EXPECT_NEAR(f.endPressure, 300 - rateF * (3.048 + 60 * Inner(f)) / 1000 * kKPaPerMAq - 3 * 0.3048 * kKPaPerMAq, 1e-9);
 }
 
+TEST_F(TSystemFixture, FiguresToThePrintedDigitsByHand)
+{
+    // 60 L/min = 0.001 m³/s. 22 mm runs at 2.63 m/s, over the style's 2.0 m/s, so 28 mm ("25"):
+    // v = 0.001 / (π × 0.028² / 4) = 1.624 m/s; Hazen-Williams C 100:
+    // 10.666 × 0.001^1.85 × 100^-1.85 × 0.028^-4.87 = 0.2189 m/m = 218.9 mmAq/m.
+    // Equivalent length (2 × 30 + 8) × 0.028 = 1.904 m; loss 218.9 × 21.904 / 1000 × 9.80665 + 10
+    // = 57.03 kPa; end 300 − 57.03 − 5 × 9.80665 = 193.9 kPa; a flow alone needs 30 kPa.
+    Read("section,flow,length,rise,elbow90,gate_valve,device_loss\nS,60,20,5,2,1,10\n");
+    const TSystemResult r = Size();
+    ASSERT_EQ(r.status, TSystemStatus::Ok) << r.sections[0].error;
+    const TSystemRowTexts t = SystemRowTexts(r.sections[0]);
+    EXPECT_EQ(t.designFlow, "60.00");
+    EXPECT_EQ(t.size, "25");
+    EXPECT_EQ(t.velocity, "1.624");
+    EXPECT_EQ(t.lossRate, "218.9");
+    EXPECT_EQ(t.equivalentLength, "1.904");
+    EXPECT_EQ(t.sectionLoss, "57.03");
+    EXPECT_EQ(t.endPressure, "193.9");
+    EXPECT_EQ(t.required, "30.00");
+    EXPECT_EQ(t.margin, "163.9");
+    EXPECT_EQ(t.allowableRate, "") << "limits mode has no allowable rate";
+}
+
 TEST_F(TSystemFixture, RequiredPressuresAndTheirDefaults)
 {
     struct Case {
