@@ -224,7 +224,9 @@ bool TCalculation::BuildTree()
                         Shortened(p.id) + "\"",
                  TSystemColumn::Section);
     }
-    std::string_view lastFrom;  // rows in a run of branches name the same feeder: look it up once
+    // Tables list a feeder a row or two before what it feeds, and a run of branches names the
+    // same feeder: look there before the table of every id.
+    std::string_view lastFrom;
     int lastParent = kNoParent;
     for (size_t i = 0; i < m_n; ++i) {
         TParsed& p = m_rows[i];
@@ -232,6 +234,15 @@ bool TCalculation::BuildTree()
         if (p.from.empty()) {
             p.parent = kRoot;
             continue;
+        }
+        if (lastParent == kNoParent || p.from != lastFrom) {
+            lastParent = kNoParent;
+            for (size_t j = i; j-- > 0 && j + 4 > i;)
+                if (owner[j] && m_rows[j].id == p.from) {
+                    lastParent = static_cast<int>(j);
+                    lastFrom = p.from;
+                    break;
+                }
         }
         if (lastParent == kNoParent || p.from != lastFrom) {
             const auto it = index.find(p.from);
