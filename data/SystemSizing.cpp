@@ -56,7 +56,7 @@ private:
     void ParseRow(size_t i);
     bool ReadCell(size_t i, TSystemColumn column, double& value, bool& bad, double low, bool whole = false);
     bool BuildTree();
-    void TreeError(size_t i, const std::string& text);
+    void TreeError(size_t i, const std::string& text, int column);
     void SumDemand();
     bool CheckDemandReachesEverySection();
     void DesignFlows();
@@ -147,14 +147,8 @@ void TCalculation::ParseRow(size_t i)
         m_result.sections[i].blank = true;
         return;
     }
-    auto trimmed = [](const std::string& text) {
-        std::string_view v = text;
-        while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
-        while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.remove_suffix(1);
-        return v;
-    };
-    p.id = trimmed(s.Field(TSystemColumn::Section));
-    p.from = trimmed(s.Field(TSystemColumn::From));
+    p.id = TrimmedView(s.Field(TSystemColumn::Section));
+    p.from = TrimmedView(s.Field(TSystemColumn::From));
 
     // Demand cells, in column order.
     double units = 0;
@@ -191,11 +185,14 @@ void TCalculation::ParseRow(size_t i)
     }
 }
 
-void TCalculation::TreeError(size_t i, const std::string& text)
+// A tree fault outranks a cell fault of the same row: the row shows the tree's.
+void TCalculation::TreeError(size_t i, const std::string& text, int column)
 {
     if (m_result.treeErrors.size() < kMaxTreeErrors) m_result.treeErrors.push_back(LineText(m_sections[i].line, text));
     TSystemSectionResult& r = m_result.sections[i];
-    if (r.error.empty()) r.error = LineText(m_sections[i].line, text), ++m_result.errorCount;
+    if (r.error.empty()) ++m_result.errorCount;
+    r.error = LineText(m_sections[i].line, text);
+    r.errorColumn = column;
 }
 
 bool TCalculation::BuildTree()
@@ -203,9 +200,7 @@ bool TCalculation::BuildTree()
     size_t errors = 0;
     auto fail = [&](size_t i, const std::string& text, TSystemColumn column) {
         ++errors;
-        m_result.sections[i].error.clear();  // a tree fault outranks a cell fault
-        TreeError(i, text);
-        m_result.sections[i].errorColumn = static_cast<int>(column);
+        TreeError(i, text, static_cast<int>(column));
     };
     std::unordered_map<std::string_view, size_t> index;
     index.reserve(m_n);
@@ -342,8 +337,7 @@ bool TCalculation::CheckDemandReachesEverySection()
         const TSystemSectionResult& r = m_result.sections[i];
         if (r.blank || !r.demandKnown || r.valveUnits > 0 || r.tankUnits > 0 || r.continuousFlow > 0) continue;
         ++errors;
-        m_result.sections[i].error.clear();
-        TreeError(i, m_texts.Text(kTextNoDemand) + " \"" + Shortened(m_rows[i].id) + "\"");
+        TreeError(i, m_texts.Text(kTextNoDemand) + " \"" + Shortened(m_rows[i].id) + "\"", -1);
     }
     if (errors > kMaxTreeErrors)
         m_result.treeErrors.push_back(m_texts.Text(kTextMoreTreeErrors) + " " + std::to_string(errors - kMaxTreeErrors));

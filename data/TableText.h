@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
-inline std::string TrimBlanks(std::string_view text)
+inline std::string_view TrimmedView(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return std::string(text);
+    return text;
 }
+
+inline std::string TrimBlanks(std::string_view text) { return std::string(TrimmedView(text)); }
 
 // Trimmed, ASCII letters in lower case: how column names and curve names compare.
 inline std::string LowerTrimmed(std::string_view text)
