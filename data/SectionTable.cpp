@@ -91,6 +91,7 @@ TSectionTableRead ReadSectionTable(std::istream& in, const TReporter& texts, std
 void WriteSectionTable(std::ostream& out, const std::vector<TSystemSection>& sections)
 {
     const auto& names = SystemColumnNames();
+    out << "\xEF\xBB\xBF";  // as every file the program writes, so spreadsheets read it as UTF-8
     for (size_t c = 0; c < kSystemColumnCount; ++c) out << (c ? "," : "") << names[c];
     out << "\r\n";
     for (const TSystemSection& section : sections) {

@@ -421,6 +421,7 @@ TEST_F(TSystemFixture, TableReaderChecksTheShapeOfTheFile)
     sections[1].Field(TSystemColumn::Curve) = " say \"tank\"\n";
     std::ostringstream out;
     WriteSectionTable(out, sections);
+    EXPECT_EQ(out.str().rfind("\xEF\xBB\xBFsection,from,fixture_units,", 0), 0u);
     std::vector<TSystemSection> again;
     std::istringstream back(out.str());
     ASSERT_TRUE(ReadSectionTable(back, texts, again).ok);
