@@ -123,12 +123,7 @@ void RunBatch(const TBatchOptions& o)
     Prepare(o, s);
 
     std::ifstream file;
-    std::istream* in = &std::cin;
-    if (o.file != "-") {
-        file.open(o.file, std::ios::binary);
-        if (!file) Fail(WithArguments(s.reporter.Text(951), {o.file}), kExitFiles);
-        in = &file;
-    }
+    std::istream* in = &OpenInput(o.file, file, s.reporter);
 
     TBatchSizer batch(s.state, s.reporter);
     TBatchWriter writer(s, o.json);
