@@ -257,7 +257,6 @@ void TRegistry::LoadForReading() {
 }
 
 bool TRegistry::Store() const {
-    RemoveStaleTemporaries(ResolveLinks(m_path));
     return WriteFileAtomically(m_path, FormatRegistryText(m_data));
 }
 
