@@ -6,10 +6,13 @@
 #include "ui/Strings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace test;
 
@@ -166,6 +169,14 @@ private slots:
         QCOMPARE(r.status, 1);
         QVERIFY(r.err.contains(bad));
         QVERIFY(!QFile::exists(bad));
+        // Nor over a pipe: it stays a pipe, and the sheet is not said to be written.
+        const QString fifo = m_temp.filePath(QStringLiteral("fifo.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        r = Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture +
+                          QStringList{QStringLiteral("--flow"), QStringLiteral("60"), QStringLiteral("--pdf"), fifo});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.err.contains(fifo));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
         // Without a flow or with two inputs the command refuses before drawing anything.
         r = Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture + QStringList{QStringLiteral("--pdf"), pdf});
         QCOMPARE(r.status, 2);
