@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -135,6 +137,23 @@ TEST_F(AtomicFileTest, ReaderTakesOnlyRegularFilesUpToItsLimit)
         EXPECT_FALSE(LoadCatalogueFile((folder / name).string(), catalogue, reporter)) << name;
         std::vector<std::string> lines;
         EXPECT_FALSE(LoadTextLines((folder / name).string(), lines)) << name;
+    }
+}
+
+// --styles and --catalogue by a link to a pipe nobody writes to: refused at once, not waited on.
+TEST_F(AtomicFileTest, CommandLineInputsThatAreNoRegularFilesAreRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    fs::create_symlink(folder / "fifo", folder / "styles.cfg");
+    fs::create_symlink(folder / "fifo", folder / "catalogue.dat");
+    for (const std::string& option : {"--styles " + (folder / "styles.cfg").string(),
+                                     "--catalogue " + (folder / "catalogue.dat").string()}) {
+        const std::string command = "timeout 20 " QUILLABY_BIN_DIR "/quillaby-cli size --flow 60 " + option +
+                                    " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << option;
+        EXPECT_NE(WEXITSTATUS(status), 0) << option;
+        EXPECT_NE(WEXITSTATUS(status), 124) << option << ": still waiting after 20 s";
     }
 }
 
