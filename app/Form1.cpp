@@ -249,7 +249,8 @@ void TForm1::RestoreWindowPlacement()
             move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
             return;
         }
-        const QSize size = ClampedStoredSize({m_settings.Number(TSetting::Width), m_settings.Number(TSetting::Height)}, screen);
+        const QSize stored(m_settings.Number(TSetting::Width), m_settings.Number(TSetting::Height));
+        const QSize size = ClampedStoredSize(stored, screen);
         // The input panel lies inside the window.
         const int middle = std::clamp(m_settings.Number(TSetting::Mid_ht), 0, size.height());
         // The frame is not known before the window is shown: kept inside the screen with the

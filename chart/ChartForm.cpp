@@ -66,7 +66,9 @@ bool Failed(QWidget* parent, const QString& path)
 // links to their real target, never over a pipe, a device or a folder.
 bool Save(QWidget* parent, const QString& path, const QByteArray& bytes)
 {
-    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString(), nullptr, TFolders::MustExist)) return Failed(parent, path);
+    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString(), nullptr,
+                             TFolders::MustExist))
+        return Failed(parent, path);
     return true;
 }
 

@@ -39,7 +39,8 @@ uint32_t Read32(std::string_view bytes, size_t at)
 
 uint16_t Read16(std::string_view bytes, size_t at)
 {
-    return static_cast<uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]));
+    return static_cast<uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) |
+                                 static_cast<unsigned char>(bytes[at + 1]));
 }
 
 // Walks the messages one record after the other; each must end with its end tag inside the

@@ -369,7 +369,8 @@ bool WriteCalcSheetPdf(const TSheetContent& content, const QString& path, QStrin
         pages = PaintCalcSheet(pdf, content);
     }
     std::string reason;
-    if (pages == 0 || !WriteFileAtomically(QFile::encodeName(path).toStdString(), file.data().toStdString(), &reason, TFolders::MustExist)) {
+    if (pages == 0 || !WriteFileAtomically(QFile::encodeName(path).toStdString(), file.data().toStdString(),
+                                           &reason, TFolders::MustExist)) {
         error = cannot + (reason.empty() ? QString() : QStringLiteral("\n") + QString::fromLocal8Bit(reason.c_str()));
         return false;
     }

@@ -16,16 +16,18 @@ std::string Be32(uint32_t v)
     return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
 }
 
-std::string Section(unsigned char tag, const std::string& body) { return static_cast<char>(tag) + Be32(static_cast<uint32_t>(body.size())) + body; }
-
-std::string Field(unsigned char tag, const std::string& text) { return static_cast<char>(tag) + Be32(static_cast<uint32_t>(text.size())) + text; }
+// A section of the file, or a field of a message: a tag, a 32-bit length, the bytes.
+std::string Tagged(unsigned char tag, const std::string& body)
+{
+    return static_cast<char>(tag) + Be32(static_cast<uint32_t>(body.size())) + body;
+}
 
 const std::string kMagic = "\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd";
 
 // Two messages ("89" → "JPN" in UTF-16, then one more) and a context table of one slot.
 struct TModule {
-    std::string first = Field(3, std::string("\0J\0P\0N", 6)) + Field(6, "89") + Field(7, "") + "\x01";
-    std::string second = Field(3, std::string("\0x", 2)) + Field(8, "note") + "\x01";
+    std::string first = Tagged(3, std::string("\0J\0P\0N", 6)) + Tagged(6, "89") + Tagged(7, "") + "\x01";
+    std::string second = Tagged(3, std::string("\0x", 2)) + Tagged(8, "note") + "\x01";
     uint32_t secondOffset() const { return static_cast<uint32_t>(first.size()); }
     std::string hashes = Be32(0x00000389) + Be32(0) + Be32(0x00000400) + Be32(secondOffset());
     // One slot whose list starts at 2 + 2 × 1 + 2 × 1: two bytes after the table.
@@ -34,8 +36,8 @@ struct TModule {
 
     std::string Bytes() const
     {
-        return kMagic + Section(0xa7, "ja_JP") + Section(0x42, hashes) + Section(0x69, first + second) +
-               Section(0x2f, contexts) + extra;
+        return kMagic + Tagged(0xa7, "ja_JP") + Tagged(0x42, hashes) + Tagged(0x69, first + second) +
+               Tagged(0x2f, contexts) + extra;
     }
 };
 
@@ -63,9 +65,9 @@ TEST(LanguageModuleTest, DamagedModulesAreRefused)
 {
     const std::function<void(TModule&)> damages[] = {
         [](TModule& m) { m.extra = "\x42"; },                               // a section cut short
-        [](TModule& m) { m.extra = Section(0x96, "Quillaby_x.qm"); },       // it would pull in another module
-        [](TModule& m) { m.extra = Section(0x42, m.hashes); },              // a second hash table
-        [](TModule& m) { m.extra = Section(0x11, "?"); },                   // a section of no known kind
+        [](TModule& m) { m.extra = Tagged(0x96, "Quillaby_x.qm"); },       // it would pull in another module
+        [](TModule& m) { m.extra = Tagged(0x42, m.hashes); },              // a second hash table
+        [](TModule& m) { m.extra = Tagged(0x11, "?"); },                   // a section of no known kind
         [](TModule& m) { m.hashes.replace(12, 4, Be32(0x7ffffff0)); },      // an entry far past the messages
         [](TModule& m) { m.hashes.replace(12, 4, Be32(m.secondOffset() + 1)); }, // into the middle of a message
         [](TModule& m) { m.hashes.pop_back(); },                            // a table entry cut short

@@ -23,7 +23,8 @@ uint32_t Read32(std::string_view area, size_t at)
 unsigned Read16(std::string_view area, size_t at)
 {
     FUZZ_CHECK(at <= area.size() && area.size() - at >= 2);
-    return (static_cast<unsigned>(static_cast<unsigned char>(area[at])) << 8) | static_cast<unsigned char>(area[at + 1]);
+    return (static_cast<unsigned>(static_cast<unsigned char>(area[at])) << 8) |
+           static_cast<unsigned char>(area[at + 1]);
 }
 
 unsigned Read8(std::string_view area, size_t at)
