@@ -104,6 +104,27 @@ bool IsOwnTemporaryName(const std::string& name, const std::string& prefix) {
     return name.size() == prefix.size() + 6 && name.starts_with(prefix);
 }
 
+// Removes temporary files that writers of `path` killed mid-write left behind. A writer holds a
+// lock on its temporary file while it lives, so the files of live writers stay.
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string prefix = std::filesystem::path(path).filename().string() + kTempInfix;
+    std::error_code ec;
+    std::vector<std::filesystem::path> candidates;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), ec)) {
+        if (IsOwnTemporaryName(entry.path().filename().string(), prefix)) candidates.push_back(entry.path());
+    }
+    for (const auto& file : candidates) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {}, named {};
+        // Only a file whose writer is gone gives its lock; and only that very file is removed.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::lstat(file.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+            ::unlink(file.c_str());
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 bool WriteFileAtomically(const std::string& linkOrPath, const std::string& bytes, std::string* error,
@@ -148,25 +169,6 @@ bool WriteFileAtomically(const std::string& linkOrPath, const std::string& bytes
     return true;
 }
 
-void RemoveStaleTemporaries(const std::string& path) {
-    const std::string prefix = std::filesystem::path(path).filename().string() + kTempInfix;
-    std::error_code ec;
-    std::vector<std::filesystem::path> candidates;
-    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), ec)) {
-        if (IsOwnTemporaryName(entry.path().filename().string(), prefix)) candidates.push_back(entry.path());
-    }
-    for (const auto& file : candidates) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat opened {}, named {};
-        // Only a file whose writer is gone gives its lock; and only that very file is removed.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-            ::lstat(file.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
-            ::unlink(file.c_str());
-        ::close(fd);
-    }
-}
-
 TReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::string& bytes) {
     bytes.clear();
     struct stat named {};
@@ -193,12 +195,6 @@ TReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::string&
     ::close(fd);
     if (outcome != TReadOutcome::Read) std::string().swap(bytes);
     return outcome;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes, bool& missing) {
-    const TReadOutcome outcome = ReadRegularFile(path, kLargestReadFile, bytes);
-    missing = outcome == TReadOutcome::Missing;
-    return outcome == TReadOutcome::Read;
 }
 
 TFileLock::TFileLock(const std::string& lockPath) {

@@ -23,10 +23,6 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 // not exist yet.
 std::string ResolveLinks(const std::string& path);
 
-// Removes temporary files that writers of `path` killed mid-write left behind. A writer holds
-// a lock on its temporary file while it lives, so the files of live writers stay.
-void RemoveStaleTemporaries(const std::string& path);
-
 enum class TReadOutcome { Read, Missing, NotRegular, TooLarge, Failed };
 
 // Reads the regular file at `path` (links followed) whole into `bytes`. Anything else (a
@@ -37,10 +33,6 @@ TReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::string&
 
 // The largest file the program reads whole: style files, catalogues and the settings store.
 constexpr size_t kLargestReadFile = size_t{64} << 20;
-
-// The whole file in `bytes`, read as ReadRegularFile does with kLargestReadFile. False when
-// it cannot be read; `missing` tells whether it simply does not exist.
-bool ReadWholeFile(const std::string& path, std::string& bytes, bool& missing);
 
 // For tests only: called between writing the temporary file and renaming it, so a test
 // can stop or kill a writer at exactly that point. Null (nothing) in the program.
