@@ -280,7 +280,8 @@ std::optional<TThemeSheet> ParseTheme(const QByteArray& contents, QString& error
         error = QStringLiteral("larger than %1 bytes").arg(kMaxThemeFileBytes);
         return std::nullopt;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error, not a wait for more bytes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = decoder(contents);
     if (decoder.hasError() || contents.contains('\0')) {
         error = QStringLiteral("not a text file");

@@ -242,6 +242,7 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("only a comment") << QByteArray("/* nothing */\n");
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+        QTest::newRow("UTF-8 cut off at the end") << QByteArray("QLabel { color: red; }\n\xe1");
         QTest::newRow("huge") << QByteArray("QLabel { color: red; }\n").repeated(60000);
         QTest::newRow("unclosed rule") << QByteArray("QLabel { color: red;\nQMenu { color: blue; }");
         QTest::newRow("stray brace") << QByteArray("QLabel { color: red; } }");
