@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 QString DefaultProgramFolder() { return QCoreApplication::applicationDirPath(); }
@@ -262,14 +264,16 @@ void TForm1::RestoreWindowPlacement()
             move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
             return;
         }
-        const int width = m_settings.Number(TSetting::Width);
-        const int height = m_settings.Number(TSetting::Height);
+        const QSize stored(m_settings.Number(TSetting::Width), m_settings.Number(TSetting::Height));
+        const QSize size = ClampedStoredSize(stored, screen);
+        // The input panel lies inside the window.
+        const int middle = std::clamp(m_settings.Number(TSetting::Mid_ht), 0, size.height());
         // The frame is not known before the window is shown: kept inside the screen with the
         // client size here, and with the whole frame once it is shown (PlaceFrame).
         m_storedPosition = QPoint(m_settings.Number(TSetting::Left), m_settings.Number(TSetting::Top));
-        move(ClampedFramePosition(m_storedPosition, QSize(width, height), screen));
-        resize(width, height);
-        if (m_settings.Number(TSetting::Mid_ht) > 0) PS_Panel_Middle->setFixedHeight(m_settings.Number(TSetting::Mid_ht));
+        move(ClampedFramePosition(m_storedPosition, size, screen));
+        resize(size);
+        if (middle > 0) PS_Panel_Middle->setFixedHeight(middle);
         registry.CloseKey();
         m_placementRestored = true;
         return;

@@ -29,11 +29,18 @@ int FlowCellTextLeft(const QRect& cell, int textWidth, int column, int row, int 
 
 QPoint ClampedFramePosition(const QPoint& stored, const QSize& frame, const QSize& screen)
 {
+    // Compared without adding, so that a stored position near the end of int cannot overflow.
     int left = stored.x();
     int top = stored.y();
-    if (left + frame.width() > screen.width()) left = screen.width() - frame.width();
-    if (top + frame.height() > screen.height()) top = screen.height() - frame.height();
+    if (left > screen.width() - frame.width()) left = screen.width() - frame.width();
+    if (top > screen.height() - frame.height()) top = screen.height() - frame.height();
     return {std::max(left, 0), std::max(top, 0)};
+}
+
+QSize ClampedStoredSize(const QSize& stored, const QSize& screen)
+{
+    return {std::clamp(stored.width(), 0, std::max(screen.width(), 0)),
+            std::clamp(stored.height(), 0, std::max(screen.height(), 0))};
 }
 
 QPoint CentredFramePosition(const QSize& frame, const QSize& screen)

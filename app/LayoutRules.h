@@ -38,6 +38,11 @@ int FlowCellTextLeft(const QRect& cell, int textWidth, int column, int row, int 
 // never left of or above the screen's origin.
 QPoint ClampedFramePosition(const QPoint& stored, const QSize& frame, const QSize& screen);
 
+// A stored client size kept to the screen: each side between 0 and the screen's (the layout's
+// minimum then makes it larger where it must). A size from a larger screen or edited by hand
+// cannot make a window no screen can draw.
+QSize ClampedStoredSize(const QSize& stored, const QSize& screen);
+
 // The frame position that centres a frame of that size on the screen (truncated toward zero),
 // never left of or above the screen's origin.
 QPoint CentredFramePosition(const QSize& frame, const QSize& screen);

@@ -1,14 +1,16 @@
 #include "chart/ChartForm.h"
 
 #include "chart/FrictionChartView.h"
+#include "platform/AtomicFile.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/Strings.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -79,20 +81,30 @@ bool Failed(QWidget* parent, const QString& path)
     return false;
 }
 
+// Drawn in memory, then written as every file the program saves: whole or not at all, through
+// links to their real target, never over a pipe, a device or a folder.
+bool Save(QWidget* parent, const QString& path, const QByteArray& bytes)
+{
+    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString(), nullptr,
+                             TFolders::MustExist))
+        return Failed(parent, path);
+    return true;
+}
+
 } // namespace
 
 bool TChartForm::ExportPng(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failed(this, path);
-    if (!m_view->grab().save(&file, "PNG") || !file.commit()) return Failed(this, path);
-    return true;
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    if (!m_view->grab().save(&file, "PNG")) return Failed(this, path);
+    return Save(this, path, file.data());
 }
 
 bool TChartForm::ExportSvg(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failed(this, path);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
@@ -104,6 +116,5 @@ bool TChartForm::ExportSvg(const QString& path)
         m_view->render(&painter);
         painter.end();
     }
-    if (!file.commit()) return Failed(this, path);
-    return true;
+    return Save(this, path, file.data());
 }

@@ -12,8 +12,7 @@ class TFrictionChartView;
 
 // The friction-loss chart window. It shows the main window's working state and is told
 // when that changes: a style applied redraws everything, a flow sized moves the design
-// line and point. PNG and SVG exports go through QSaveFile, so a failed export leaves no
-// half-written file.
+// line and point. PNG and SVG exports are written whole or not at all, as every saved file.
 class TChartForm : public QWidget {
     Q_OBJECT
 public:

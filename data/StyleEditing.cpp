@@ -6,7 +6,6 @@
 #include "data/StyleStore.h"
 
 #include <cmath>
-#include <filesystem>
 #include <utility>
 
 namespace {
@@ -279,12 +278,9 @@ bool ImportStyles(const std::string& path, const TPipeCatalogue& catalogue, cons
 {
     std::vector<std::string> t;
     bool imported = false;
-    // A style file of thousands of styles is well under a megabyte: anything far larger is
-    // not one, and is refused before it is loaded into memory.
-    constexpr std::uintmax_t kLargestStyleFile = 64u << 20;
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    if (!error && bytes <= kLargestStyleFile && ReadTokens(path, t, TTokenSource::File, reporter) && FirstRecordReads(t)) {
+    // A style file of thousands of styles is well under a megabyte: the reader refuses
+    // anything over 64 MiB, as it reads, before it fills the memory.
+    if (ReadTokens(path, t, TTokenSource::File, reporter) && FirstRecordReads(t)) {
         TStyleList read;
         switch (ParseStyles(t, catalogue, current, read)) {
         case TParseOutcome::Complete:

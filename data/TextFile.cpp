@@ -3,9 +3,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/Utf8.h"
 
-#include <cstdio>
-#include <fstream>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -44,31 +43,18 @@ std::string Windows1252ToUtf8(const std::string& s)
 int CheckTextFile(const std::string& path)
 {
     if (path.empty()) return 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return 0;
-    char buffer[65536];
-    int result = 1;
-    size_t n;
-    while (result == 1 && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        for (size_t i = 0; i < n; ++i) {
-            if (static_cast<unsigned char>(buffer[i]) <= 8) {
-                result = -1;
-                break;
-            }
-        }
-    }
-    if (result == 1 && std::ferror(file)) result = 0;  // a folder opens but does not read
-    std::fclose(file);
-    return result;
+    std::string bytes;
+    if (ReadRegularFile(path, kLargestReadFile, bytes) != TReadOutcome::Read) return 0;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) <= 8) return -1;
+    return 1;
 }
 
 bool LoadTextLines(const std::string& path, std::vector<std::string>& lines)
 {
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return false;
+        std::string text;
+        if (ReadRegularFile(path, kLargestReadFile, text) != TReadOutcome::Read) return false;
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
             text = ValidUtf8(std::string_view(text).substr(3));
         else if (!IsValidUtf8(text))

@@ -1,28 +1,38 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Replaces the file at `path` with `bytes` whole or not at all: a temporary file
 // `<path>.tmp.XXXXXX` in the same folder is written, checked, fsynced and renamed
 // over the old one, and the folder is fsynced so the rename survives a power
-// loss. Missing folders are created. A symbolic link at `path` stays a link: the file it
+// loss. Missing folders are created unless `folders` says they must exist (a file the user
+// names goes nowhere else than where he named it). A symbolic link at `path` stays a link: the file it
 // points to is the one replaced (as far as links lead, even where it does not exist yet).
+// Something there that is not a regular file (a folder, a pipe, a device) is never
+// replaced. Temporary files that killed writers left beside the file are removed first.
 // On failure the old file is untouched, the
 // temporary file is removed and `error` (when given) says why.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes,
-                         std::string* error = nullptr);
+enum class TFolders { Create, MustExist };
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr,
+                         TFolders folders = TFolders::Create);
 
-// The file a path finally names once its symbolic links are followed (relative links are
-// taken from the link's folder); the path itself when it is no link or cannot be read.
+// The file a path finally names once its symbolic links are followed, those of its folders
+// included, as the file system resolves them (a relative link counts from the real folder
+// it lies in, not from the path's text); as far as links lead where the file or folders do
+// not exist yet.
 std::string ResolveLinks(const std::string& path);
 
-// Removes temporary files that a writer of `path` killed mid-write left behind.
-// Call only while holding the lock that serialises writers of `path`.
-void RemoveStaleTemporaries(const std::string& path);
+enum class TReadOutcome { Read, Missing, NotRegular, TooLarge, Failed };
 
-// The whole file in `bytes`. False when it cannot be read; `missing` tells
-// whether it simply does not exist.
-bool ReadWholeFile(const std::string& path, std::string& bytes, bool& missing);
+// Reads the regular file at `path` (links followed) whole into `bytes`. Anything else (a
+// folder, a pipe, a device) is refused unread and without waiting on it; a file found to hold
+// more than `limit` bytes as they are read (not as its size claims) is refused. `bytes` is
+// empty unless the outcome is Read.
+TReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::string& bytes);
+
+// The largest file the program reads whole: style files, catalogues and the settings store.
+constexpr size_t kLargestReadFile = size_t{64} << 20;
 
 // For tests only: called between writing the temporary file and renaming it, so a test
 // can stop or kill a writer at exactly that point. Null (nothing) in the program.

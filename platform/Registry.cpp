@@ -222,15 +222,16 @@ bool ParseRegistryText(const std::string& raw, TRegistryData& data) {
 
 TRegistry::TRegistry(std::string filePath) : m_path(std::move(filePath)) {}
 
-// Reads the file into m_data. A file that cannot be parsed is renamed aside,
-// but only under the lock, so that no other instance is writing it meanwhile.
-// False when the file cannot be read or set aside: then it must not be written.
+// Reads the file into m_data. A file that cannot be parsed (or is far too large to be
+// settings) is renamed aside, but only under the lock, so that no other instance is writing
+// it meanwhile. False when the file cannot be read or set aside: then it must not be written.
 bool TRegistry::Load(bool locked) {
     std::string bytes;
-    bool missing = false;
     m_data.clear();
-    if (!ReadWholeFile(m_path, bytes, missing)) return missing;
-    if (ParseRegistryText(bytes, m_data)) return true;
+    const TReadOutcome outcome = ReadRegularFile(m_path, kLargestReadFile, bytes);
+    if (outcome == TReadOutcome::Missing) return true;
+    if (outcome != TReadOutcome::Read && outcome != TReadOutcome::TooLarge) return false;
+    if (outcome == TReadOutcome::Read && ParseRegistryText(bytes, m_data)) return true;
     m_data.clear();
     if (!locked) return false;
     // A linked file (a dotfiles set-up) is set aside where it lies; the link stays and the
@@ -257,7 +258,6 @@ void TRegistry::LoadForReading() {
 }
 
 bool TRegistry::Store() const {
-    RemoveStaleTemporaries(ResolveLinks(m_path));
     return WriteFileAtomically(m_path, FormatRegistryText(m_data));
 }
 

@@ -20,6 +20,7 @@ for bin in "$build"/bin/*_fuzz; do
     catalogue) cp "$source/resources/Quillaby.dat" "$corpus"/ ;;
     styles) cp "$source/resources"/Quillaby_default_*.cfg "$corpus"/ ;;
     system) cp "$source/docs/examples"/*.csv "$corpus"/ ;;
+    theme) cp "$source/resources/Skins"/*.asz "$corpus"/ ;;
   esac
   log="$build/fuzz-$name.log"
   echo "== $name: $seconds s"

@@ -6,24 +6,27 @@
 #include "chart/FrictionChartView.h"
 #include "data/Reporter.h"
 #include "data/StyleStore.h"
+#include "platform/AtomicFile.h"
 #include "platform/Registry.h"
 #include "ui/Strings.h"
 
 #include <QAbstractAxis>
+#include <QBuffer>
 #include <QChart>
 #include <QLegend>
 #include <QXYSeries>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -393,11 +396,10 @@ int PaintCalcSheet(QPagedPaintDevice& device, const TSheetContent& c)
 bool WriteCalcSheetPdf(const TSheetContent& content, const QString& path, QString& error)
 {
     const QString cannot = Str(527) + path + Str(528);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = cannot + QStringLiteral("\n") + file.errorString();
-        return false;
-    }
+    // Drawn in memory, then written as every file the program saves: whole or not at all,
+    // through links to their real target, never over a pipe, a device or a folder.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     int pages = 0;
     {
         QPdfWriter pdf(&file);
@@ -408,9 +410,10 @@ bool WriteCalcSheetPdf(const TSheetContent& content, const QString& path, QStrin
         pdf.setCreator(QStringLiteral("Quillaby ") + SheetVersion());
         pages = PaintCalcSheet(pdf, content);
     }
-    if (pages == 0 || !file.commit()) {
-        file.cancelWriting();
-        error = cannot + QStringLiteral("\n") + file.errorString();
+    std::string reason;
+    if (pages == 0 || !WriteFileAtomically(QFile::encodeName(path).toStdString(), file.data().toStdString(),
+                                           &reason, TFolders::MustExist)) {
+        error = cannot + (reason.empty() ? QString() : QStringLiteral("\n") + QString::fromLocal8Bit(reason.c_str()));
         return false;
     }
     return true;

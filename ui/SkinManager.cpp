@@ -1,10 +1,13 @@
 #include "ui/SkinManager.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 
 #include <cstdio>
+#include <string>
 
 TSkinManager::TSkinManager(QObject* parent) : QObject(parent) {}
 
@@ -16,12 +19,18 @@ TSkinManager::~TSkinManager()
 bool TSkinManager::Activate()
 {
     const QString path = QDir(m_skinsDirectory).filePath(m_skinName + QStringLiteral(".asz"));
-    QFile file(path);
     QString error;
     std::optional<TThemeSheet> sheet;
-    if (!file.open(QIODevice::ReadOnly)) error = file.errorString();
-    else if (file.size() > kMaxThemeFileBytes) error = QStringLiteral("larger than %1 bytes").arg(kMaxThemeFileBytes);
-    else sheet = ParseTheme(file.readAll(), error);
+    // Bytes counted as they are read, and only from a regular file: the size a device or a
+    // pipe reports says nothing, and a pipe would be waited on.
+    std::string bytes;
+    switch (ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxThemeFileBytes, bytes)) {
+    case TReadOutcome::Read: sheet = ParseTheme(QByteArray::fromStdString(bytes), error); break;
+    case TReadOutcome::Missing: error = QStringLiteral("not found"); break;
+    case TReadOutcome::NotRegular: error = QStringLiteral("not a regular file"); break;
+    case TReadOutcome::TooLarge: error = QStringLiteral("larger than %1 bytes").arg(kMaxThemeFileBytes); break;
+    case TReadOutcome::Failed: error = QStringLiteral("cannot be read"); break;
+    }
     if (!sheet) {
         if (!m_reported.contains(path)) {
             m_reported.insert(path);

@@ -1,7 +1,9 @@
 #include "ui/Strings.h"
 
 #include "data/Catalogue.h"
+#include "data/LanguageModule.h"
 #include "data/StringTable.h"
+#include "platform/AtomicFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,9 +14,10 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
-#include <limits>
+#include <cstdio>
 #include <memory>
 #include <utility>
+#include <string>
 
 namespace {
 
@@ -40,15 +43,22 @@ std::unique_ptr<TLoadedModule>& QtTexts()
 }
 
 // Exactly the named file, read whole: QTranslator::load(fileName) would also accept
-// "<name>.qm" or a shortened name, which is not the module asked for. A file that is not a
-// compiled translation, is cut short or holds no messages is passed over.
+// "<name>.qm" or a shortened name, which is not the module asked for. Only a regular file is
+// read, so that a link to a device or a pipe neither fills the memory nor waits. A file that is
+// not a sound compiled translation (Qt trusts every offset in it) or holds no messages is
+// passed over.
 std::unique_ptr<TLoadedModule> ReadModule(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    std::string bytes;
+    if (ReadRegularFile(QFile::encodeName(path).toStdString(), kLargestLanguageModule, bytes) != TReadOutcome::Read)
+        return nullptr;
+    if (!IsSoundLanguageModule(bytes)) {
+        std::fprintf(stderr, "Quillaby: language module %s not used: damaged\n",
+                     qUtf8Printable(QDir::toNativeSeparators(path)));
+        return nullptr;
+    }
     auto module = std::make_unique<TLoadedModule>();
-    module->data = file.readAll();
-    if (module->data.isEmpty() || module->data.size() > std::numeric_limits<int>::max()) return nullptr;
+    module->data = QByteArray::fromStdString(bytes);
     if (!module->translator.load(reinterpret_cast<const uchar*>(module->data.constData()),
                                  static_cast<int>(module->data.size())))
         return nullptr;

@@ -33,7 +33,8 @@ QString LanguageCode(int localeId);
 
 // Makes the language module for `localeId` beside the program the active source of
 // strings: programFolder/Quillaby.<code>, else the two-letter form. A file that is not a
-// compiled translation, is cut short or holds no messages does not load. False (the source
+// regular file, not a whole and sound compiled translation (a damaged one is reported on
+// standard error) or holds no messages does not load. False (the source
 // in use stays active) when neither file loads. With the module, Qt's own texts (standard
 // buttons, file dialogs) are taken in the same language when Qt's translation is found:
 // programFolder/translations first, then Qt's translations folder.

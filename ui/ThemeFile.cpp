@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -141,6 +142,42 @@ bool ParseRules(const QString& text, QList<TThemeRule>& rules, QString& error)
     }
 }
 
+// A length in a declaration beyond kLargestThemePixels: a number with no unit (pixels to Qt),
+// px, pt, em or ex, outside quotes and outside parentheses (colours, gradients, images).
+bool LengthOutOfRange(const QString& value)
+{
+    QString outside;
+    QChar quote;
+    int depth = 0;
+    for (const QChar c : value) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            outside += u' ';
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+            outside += u' ';
+        } else if (c == u'(' || c == u')') {
+            depth = std::max(0, depth + (c == u'(' ? 1 : -1));
+            outside += u' ';
+        } else {
+            outside += depth > 0 ? QChar(u' ') : c;
+        }
+    }
+    static const QRegularExpression length(
+        QStringLiteral(R"((?<![\w#.])[-+]?(\d+(?:\.\d*)?|\.\d+)(px|pt|em|ex)?(?![\w.%]))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = length.globalMatch(outside); it.hasNext();) {
+        const auto match = it.next();
+        const double number = match.captured(1).toDouble();
+        const QString unit = match.captured(2).toLower();
+        const double pixels = unit == QLatin1String("pt")                               ? number * 4.0 / 3.0
+                              : unit == QLatin1String("em") || unit == QLatin1String("ex") ? number * 16.0
+                                                                                           : number;
+        if (std::abs(pixels) > kLargestThemePixels) return true;
+    }
+    return false;
+}
+
 double Linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -243,7 +280,8 @@ std::optional<TThemeSheet> ParseTheme(const QByteArray& contents, QString& error
         error = QStringLiteral("larger than %1 bytes").arg(kMaxThemeFileBytes);
         return std::nullopt;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error, not a wait for more bytes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = decoder(contents);
     if (decoder.hasError() || contents.contains('\0')) {
         error = QStringLiteral("not a text file");
@@ -262,6 +300,12 @@ std::optional<TThemeSheet> ParseTheme(const QByteArray& contents, QString& error
         return std::nullopt;
     }
     for (const TThemeRule& rule : sheet.rules) {
+        for (const auto& [name, value] : rule.declarations) {
+            if (LengthOutOfRange(value)) {
+                error = QStringLiteral("\"%1: %2\" in \"%3\" is out of range").arg(name, value, rule.selector);
+                return std::nullopt;
+            }
+        }
         if (rule.selector == QLatin1String("QuillabyPalette")) {
             QPalette palette;
             if (!ReadPalette(rule, palette, error)) return std::nullopt;

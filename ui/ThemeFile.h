@@ -48,9 +48,14 @@ struct TThemeSheet {
 // Theme files larger than this are refused unread.
 constexpr qint64 kMaxThemeFileBytes = 1024 * 1024;
 
+// The largest length a theme may give (a size, a margin, a font): 4096 pixels, as many in
+// points at 96 pixels per inch (3072 pt), or 256 em or ex. A window held larger than any screen
+// cannot be drawn.
+constexpr double kLargestThemePixels = 4096;
+
 // Parses a theme. On failure returns nothing and sets `error` to the reason (empty file, not
-// text, unbalanced braces, a declaration without a value, an unknown colour in one of the
-// two special rules).
+// text, unbalanced braces, a declaration without a value, a length out of range, an unknown
+// colour in one of the two special rules).
 std::optional<TThemeSheet> ParseTheme(const QByteArray& contents, QString& error);
 
 // The colour of a style sheet value: a name, #rgb, #rrggbb, rgb(...) or rgba(...); an invalid

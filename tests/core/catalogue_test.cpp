@@ -172,9 +172,9 @@ TEST_F(CatalogueTest, MarkedFileWithAStrayByteStaysValidUtf8)
     EXPECT_EQ(c[0].OuterDiameters, std::vector<std::string>{"21.7"});
 }
 
-TEST_F(CatalogueTest, HugeFilesAndLinesAreReadWithoutTrouble)
+TEST_F(CatalogueTest, HugeFilesAndLinesAreReadUpToTheLimit)
 {
-    // A 10 MB line and a file of about 100 MB.
+    // A 10 MB line and a file of 60 MiB are read; a file past 64 MiB is refused whole.
     std::string line = "Z,z,z,1,1,0," + std::string(10 * 1024 * 1024, 'x') + "\n";
     TPipeCatalogue c = Load(line);
     EXPECT_EQ(c.size(), 1u);
@@ -182,11 +182,13 @@ TEST_F(CatalogueTest, HugeFilesAndLinesAreReadWithoutTrouble)
     std::string block;
     for (int i = 0; i < 1000; ++i) block += "M,m,m,100,0.15,3,15,20,25,21.7,27.2,34.0,2.8,2.8,3.2\n";
     std::string big;
-    big.reserve(100u * 1024 * 1024);
-    while (big.size() < 100u * 1024 * 1024) big += block;
+    big.reserve(65u * 1024 * 1024);
+    while (big.size() + block.size() < 60u * 1024 * 1024) big += block;
     c = Load(big);
     EXPECT_GT(c.size(), 1000000u);
     EXPECT_EQ(c.back().SizeCount(), 3u);
+    big.resize(64u * 1024 * 1024 + 1, '\n');
+    EXPECT_TRUE(Load(big).empty());
 }
 
 TEST(TextFileTest, AtomicWriteReplacesWholeOrNotAtAll)

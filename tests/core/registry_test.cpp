@@ -472,6 +472,26 @@ TEST_F(RegistryTest, LinkedFileIsWrittenThroughItsLink) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("registry.reg.tmp.")) << entry.path();
 }
 
+// A settings file linked to an endless device reads as empty at once and is never replaced;
+// one far too large to be settings is set aside like a broken one.
+TEST_F(RegistryTest, SettingsFileThatIsNoRegularFileOrHugeIsNotRead) {
+    fs::create_directories(m_file.parent_path());
+    fs::create_symlink("/dev/zero", m_file);
+    TRegistry reg(m_file);
+    EXPECT_FALSE(reg.OpenKey(kMain, false));
+    EXPECT_FALSE(reg.OpenKey(kMain, true));
+    EXPECT_TRUE(fs::is_symlink(m_file));
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+
+    fs::remove(m_file);
+    WriteFile(m_file, "[Software\\Norvane\\Quillaby]\n" + std::string(kLargestReadFile, ';'));
+    TakeSetAsideSettingsFile();
+    ASSERT_TRUE(reg.OpenKey(kMain, true));
+    EXPECT_EQ(TakeSetAsideSettingsFile(), m_file.string() + ".bad");
+    ASSERT_TRUE(reg.WriteInteger("Lang", 1));
+    EXPECT_EQ(ReadFile(m_file), "[Software\\Norvane\\Quillaby]\n\"Lang\"=dword:00000001\n");
+}
+
 // One byte from an 8-bit editor: it reads as U+FFFD, the rest of the file as written, and the
 // text then survives writing and reading unchanged.
 TEST_F(RegistryTest, InvalidUtf8ReadsAsReplacementCharacter) {

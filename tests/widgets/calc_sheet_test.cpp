@@ -2,17 +2,22 @@
 // with pdftotext.
 #include "WindowTestSupport.h"
 
+#include "data/StringTable.h"
 #include "sheet/SheetDialog.h"
 #include "ui/FileDialog.h"
 #include "ui/DropDownComboBox.h"
 #include "ui/Strings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QtEndian>
+
+#include <sys/stat.h>
 
 using namespace test;
 
@@ -224,6 +229,14 @@ private slots:
         QCOMPARE(r.status, 1);
         QVERIFY(r.err.contains(bad));
         QVERIFY(!QFile::exists(bad));
+        // Nor over a pipe: it stays a pipe, and the sheet is not said to be written.
+        const QString fifo = m_temp.filePath(QStringLiteral("fifo.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        r = Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture +
+                          QStringList{QStringLiteral("--flow"), QStringLiteral("60"), QStringLiteral("--pdf"), fifo});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.err.contains(fifo));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
         // Without a flow or with two inputs the command refuses before drawing anything.
         r = Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture + QStringList{QStringLiteral("--pdf"), pdf});
         QCOMPARE(r.status, 2);
@@ -330,6 +343,59 @@ private slots:
         if (seen.contains(lang)) QCOMPARE(fonts, seen[lang]);
         seen.insert(lang, fonts);
         if (seen.size() == 2) QVERIFY(seen[1] != seen[2]);  // Chinese does not borrow the Japanese faces
+    }
+
+    // The sheet program beside a damaged Japanese module, with Japanese chosen: the module is
+    // passed over and the sheet is drawn in English.
+    void damagedModuleLeavesTheSheetInEnglish()
+    {
+        const QString folder = m_temp.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString sheet = folder + QStringLiteral("/quillaby-sheet");
+        QFile::remove(sheet);
+        QVERIFY(QFile::copy(QStringLiteral(QUILLABY_BIN_DIR "/quillaby-sheet"), sheet));
+        QFile whole(QStringLiteral(QUILLABY_BIN_DIR "/Quillaby.JPN"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes = whole.readAll();
+        // In every message, the field after the translation said to be 2 GB long; every section
+        // length holds. Qt's translator reads past the module on any of them.
+        qsizetype at = 16;
+        while (at + 5 <= bytes.size() && static_cast<unsigned char>(bytes[at]) != 0x69)
+            at += 5 + qFromBigEndian<quint32>(bytes.constData() + at + 1);
+        QVERIFY(at + 5 <= bytes.size());
+        const qsizetype end = at + 5 + qFromBigEndian<quint32>(bytes.constData() + at + 1);
+        int damaged = 0;
+        bool first = true; // the next field is a message's first
+        for (at += 5; at < end;) {
+            const auto tag = static_cast<unsigned char>(bytes[at]);
+            if (tag == 1) {
+                first = true;
+                ++at;
+                continue;
+            }
+            const qsizetype length = qFromBigEndian<quint32>(bytes.constData() + at + 1);
+            if (!first && tag != 3) {
+                qToBigEndian<quint32>(0x7ffffff0u, bytes.data() + at + 1);
+                ++damaged;
+                while (at < end && bytes[at] != 1) ++at; // the rest of this message
+                continue;
+            }
+            first = false;
+            at += 5 + length;
+        }
+        QVERIFY(damaged > 100);
+        QFile module(folder + QStringLiteral("/Quillaby.JPN"));
+        QVERIFY(module.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        module.write(bytes);
+        module.close();
+        WriteIntegers({{"Lang", 1}});
+
+        const QString pdf = m_temp.filePath(QStringLiteral("damaged-module.pdf"));
+        const TProgramRun r = Run(sheet, kFixture + QStringList{QStringLiteral("--flow"), QStringLiteral("60"),
+                                                               QStringLiteral("--pdf"), pdf});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.contains(QStringLiteral("damaged")));
+        QVERIFY(PdfPages(pdf).join(QStringLiteral("\n")).contains(QString::fromStdString(EnglishText(751))));
     }
 };
 

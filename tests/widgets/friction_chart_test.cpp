@@ -12,7 +12,9 @@
 #include "ui/Strings.h"
 
 #include <QChart>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -28,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace test;
 
@@ -220,6 +223,17 @@ private slots:
         QCOMPARE(MessageBox::Shown().size(), 1);
         QVERIFY(MessageBox::Shown().first().contains(QStringLiteral("no-such-folder/chart.png")));
         QVERIFY(!QFile::exists(next));
+
+        // A pipe or a folder under the chosen name stays what it is.
+        next = m_temp.filePath(QStringLiteral("pipe.svg"));
+        QCOMPARE(::mkfifo(QFile::encodeName(next).constData(), 0600), 0);
+        QTest::mouseClick(chart->SvgButton(), Qt::LeftButton);
+        QVERIFY(QFileInfo(next).exists() && !QFileInfo(next).isFile());
+        next = m_temp.filePath(QStringLiteral("folder.png"));
+        QVERIFY(QDir().mkpath(next));
+        QTest::mouseClick(chart->PngButton(), Qt::LeftButton);
+        QVERIFY(QFileInfo(next).isDir());
+        QCOMPARE(MessageBox::Shown().size(), 3);
     }
 
     void labelPlacementRule_data()

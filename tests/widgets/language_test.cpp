@@ -28,8 +28,11 @@
 #include <QUrl>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <map>
+#include <random>
+#include <sys/stat.h>
 
 using namespace test;
 
@@ -71,7 +74,29 @@ QString Accelerators(const QString& text)
 }
 
 // What lies in the program folder under a module's name.
-enum class TModuleFile { Japanese, Chinese, Empty, Truncated, NotAModule, HeaderOnly, Partial };
+enum class TModuleFile { Japanese, Chinese, Empty, Truncated, NotAModule, HeaderOnly, Partial, Damaged, Endless, Pipe };
+
+QByteArray BuiltJapanese()
+{
+    QFile whole(Built(QStringLiteral("JPN")));
+    return whole.open(QIODevice::ReadOnly) ? whole.readAll() : QByteArray();
+}
+
+// The module with one entry of its hash table sent far past its messages: each section's
+// length still holds, so only a reader that checks every offset sees the fault.
+QByteArray WithAStrayOffset(QByteArray bytes)
+{
+    for (qsizetype at = 16; at + 5 <= bytes.size();) {
+        const auto tag = static_cast<unsigned char>(bytes[at]);
+        const qsizetype length = qFromBigEndian<quint32>(bytes.constData() + at + 1);
+        if (tag == 0x42 && length >= 8) {
+            qToBigEndian<quint32>(0x7ffffff0u, bytes.data() + at + 5 + 4);
+            return bytes;
+        }
+        at += 5 + length;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -101,6 +126,9 @@ private:
             break;
         }
         case TModuleFile::NotAModule: bytes = "89=JPN\n324=\xe9\x85\x8d\xe7\xae\xa1\xe6\x9d\x90\xe6\x96\x99\n"; break;
+        case TModuleFile::Damaged: bytes = WithAStrayOffset(BuiltJapanese()); QVERIFY(!bytes.isEmpty()); break;
+        case TModuleFile::Endless: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path)); return;
+        case TModuleFile::Pipe: QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0); return;
         case TModuleFile::HeaderOnly: {
             QFile whole(Built(QStringLiteral("JPN")));
             QVERIFY(whole.open(QIODevice::ReadOnly));
@@ -233,6 +261,9 @@ private slots:
         QTest::newRow("cut short") << 1 << jpn << TModuleFile::Truncated << english << "English1" << true;
         QTest::newRow("not a module") << 1 << jpn << TModuleFile::NotAModule << english << "English1" << true;
         QTest::newRow("no messages") << 1 << jpn << TModuleFile::HeaderOnly << english << "English1" << true;
+        QTest::newRow("an offset past its end") << 1 << jpn << TModuleFile::Damaged << english << "English1" << true;
+        QTest::newRow("a link to an endless device") << 1 << jpn << TModuleFile::Endless << english << "English1" << true;
+        QTest::newRow("a pipe nobody writes to") << 1 << jpn << TModuleFile::Pipe << english << "English1" << true;
         QTest::newRow("a name in lower case") << 1 << QStringLiteral("Quillaby.jpn") << TModuleFile::Japanese
                                               << english << "English1" << false;
     }
@@ -288,6 +319,34 @@ private slots:
         QCOMPARE(MessageBox::Shown().size(), 1);
         const QString shown = MessageBox::Shown().first();
         QVERIFY2(shown.startsWith(start) && shown.contains(QStringLiteral("Quillaby.dat")), qPrintable(shown));
+    }
+
+    // Modules with 1 to 20 bytes changed at random: each is passed over or, where its structure
+    // still holds, gives its texts; no look-up of any string number reads outside it.
+    void damagedModulesNeverCrash()
+    {
+        const QByteArray whole = BuiltJapanese();
+        QVERIFY(!whole.isEmpty());
+        const QString folder = m_temp.filePath(QStringLiteral("mutated"));
+        QVERIFY(QDir().mkpath(folder));
+        int count = 0;
+        const int* numbers = StringNumbers(count);
+        int loaded = 0;
+        for (unsigned seed = 0; seed < 300; ++seed) {
+            std::mt19937 random(seed);
+            QByteArray bytes = whole;
+            for (unsigned i = 0; i <= seed % 20; ++i)
+                bytes[static_cast<qsizetype>(random() % static_cast<unsigned>(bytes.size()))] = static_cast<char>(random());
+            QFile file(QDir(folder).filePath(QStringLiteral("Quillaby.JPN")));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+            if (LoadNewResourceModule(folder, kLocaleJapanese)) ++loaded;
+            for (int i = 0; i < count; ++i) Str(numbers[i]);
+            for (int n : {-1, 0, 99999}) Str(n);
+            UnloadResourceModule();
+        }
+        qInfo("%d of 300 mutated modules loaded", loaded);
     }
 
     // A module without a string number gives that number's English text.

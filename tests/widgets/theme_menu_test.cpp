@@ -13,6 +13,7 @@
 #include <QMenu>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace test;
@@ -242,6 +243,7 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("only a comment") << QByteArray("/* nothing */\n");
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+        QTest::newRow("UTF-8 cut off at the end") << QByteArray("QLabel { color: red; }\n\xe1");
         QTest::newRow("huge") << QByteArray("QLabel { color: red; }\n").repeated(60000);
         QTest::newRow("unclosed rule") << QByteArray("QLabel { color: red;\nQMenu { color: blue; }");
         QTest::newRow("stray brace") << QByteArray("QLabel { color: red; } }");
@@ -249,6 +251,39 @@ private slots:
         QTest::newRow("text outside a rule") << QByteArray("QLabel { color: red; } QMenu");
         QTest::newRow("palette entry not a colour") << QByteArray("QuillabyPalette { window: wood; }");
         QTest::newRow("unknown program colour") << QByteArray("QuillabyColours { size-texture: #fff; }");
+        QTest::newRow("a window larger than any screen")
+            << QByteArray("QWidget { color: #100000; min-width: 100000px; min-height: 100000px; }");
+        QTest::newRow("a length without its unit") << QByteArray("QLabel { min-height: 100000; }");
+        QTest::newRow("a length in points") << QByteArray("QLabel { font-size: 5000pt; }");
+        QTest::newRow("a length in em") << QByteArray("QLabel { padding: 0 0 300em 0; }");
+        QTest::newRow("a negative length") << QByteArray("QLabel { margin: -100000px; }");
+    }
+
+    // Lengths inside quotes, colours and gradients are not sizes; sizes up to the limit stay.
+    void saneLengthsAreKept()
+    {
+        QString error;
+        const QByteArray sheet = "QLabel { font-family: \"Font 100000\"; color: #100000; min-width: 4096px;"
+                                 " background: qlineargradient(x1: 0, y1: 0, x2: 99999, y2: 1, stop: 0 red, stop: 1 blue);"
+                                 " margin-top: 1.3em; font-size: 3072pt; font-weight: 700; }";
+        QVERIFY2(ParseTheme(sheet, error), qPrintable(error));
+    }
+
+    // A theme linked to an endless device or a pipe nobody writes to is refused at once.
+    void themeThatIsNoRegularFile()
+    {
+        QDir().mkpath(Skins());
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Skins() + QStringLiteral("/Zero.asz")));
+        QVERIFY(::mkfifo(QFile::encodeName(Skins() + QStringLiteral("/Pipe.asz")).constData(), 0600) == 0);
+        TSkinManager skins;
+        skins.SetSkinsDirectory(Skins());
+        TStderrCapture capture;
+        for (const QString& name : {QStringLiteral("Zero"), QStringLiteral("Pipe")}) {
+            skins.SetSkinName(name);
+            QVERIFY(!skins.Activate());
+        }
+        QCOMPARE(capture.Text().count(QStringLiteral("not a regular file")), 2);
+        QVERIFY(!skins.Active());
     }
 
     // Never a crash, one line on standard error however often it is chosen, and the look

@@ -20,6 +20,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <limits>
+
 using namespace test;
 using namespace Qt::StringLiterals;
 
@@ -261,6 +264,38 @@ private slots:
         m_form.reset();
         QCOMPARE(ReadInteger("Left"), 309);
         QCOMPARE(ReadInteger("Top"), 280);
+    }
+
+    void storedPlacementOutOfAnyScreen_data()
+    {
+        constexpr int most = std::numeric_limits<int>::max();
+        constexpr int least = std::numeric_limits<int>::min();
+        QTest::addColumn<QList<int>>("stored"); // Top, Left, Width, Height, Mid_ht
+        QTest::newRow("a panel as high as int goes") << QList<int>{10, 10, 400, 500, 0x7fffffff};
+        QTest::newRow("a window of 100000 pixels") << QList<int>{10, 10, 100000, 100000, 200};
+        QTest::newRow("all negative") << QList<int>{-100000, -100000, -100000, -100000, -100000};
+        QTest::newRow("the ends of int") << QList<int>{least, most, most, least, most};
+        QTest::newRow("the other ends of int") << QList<int>{most, least, least, most, least};
+    }
+
+    // Whatever the store holds, the window is drawn on the screen at no more than its size.
+    void storedPlacementOutOfAnyScreen()
+    {
+        QFETCH(QList<int>, stored);
+        WriteIntegers({{"Top", stored[0]}, {"Left", stored[1]}, {"Width", stored[2]}, {"Height", stored[3]},
+                       {"Mid_ht", stored[4]}});
+        Start();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const QSize size = m_form->size();
+        QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height())));
+        QVERIFY(m_form->x() >= 0 && m_form->y() >= 0);
+        QVERIFY(!m_form->grab().isNull());
+        m_form.reset();
+        for (const char* name : {"Top", "Left", "Width", "Height", "Mid_ht"}) {
+            const int value = ReadInteger(name);
+            QVERIFY2(value >= 0 && value <= std::max(screen.width(), screen.height()), name);
+        }
     }
 
     void wheelOverAnUnfocusedStyleBoxLeavesTheStyle()
