@@ -9,6 +9,10 @@ make package
 debs=(build/quillaby_*.deb)
 [ "${#debs[@]}" -eq 1 ] || { echo "expected one package, found: ${debs[*]}" >&2; exit 1; }
 dpkg-deb --field "${debs[0]}" Package Version Section Maintainer Depends
+# Each package once in Depends (the run-time plugins' package is also a linked library's).
+dupes=$(dpkg-deb --field "${debs[0]}" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort | uniq -d)
+[ -z "$dupes" ] || { echo "Depends lists twice: $dupes" >&2; exit 1; }
+dpkg-deb --field "${debs[0]}" Depends | grep -q 'libqt6svg6' || { echo "Depends lacks the SVG plugins" >&2; exit 1; }
 
 export DEBIAN_FRONTEND=noninteractive
 # A copy left by an earlier run has the same version: apt would keep it instead of this one.
@@ -36,6 +40,16 @@ appstreamcli validate --no-net /usr/share/metainfo/io.github.norvane.Quillaby.me
 extra=$(comm -23 <(find /usr/lib/quillaby | sort) <(dpkg -L quillaby | sort))
 [ -z "$extra" ] || { echo "written beside the installed program: $extra" >&2; exit 1; }
 dpkg --verify quillaby
+
+# Built with Debian's hardening flags: position-independent, bound at start (BIND_NOW,
+# read-only relocations), stack protector and fortified string and stdio calls.
+for program in /usr/lib/quillaby/quillaby /usr/lib/quillaby/quillaby-cli /usr/lib/quillaby/quillaby-sheet; do
+  readelf -h "$program" | grep -q 'Type:.*DYN' || { echo "$program is not position-independent" >&2; exit 1; }
+  readelf -d "$program" | grep -q 'BIND_NOW\|FLAGS_1.*NOW' || { echo "$program is not bound at start" >&2; exit 1; }
+  readelf -l "$program" | grep -q GNU_RELRO || { echo "$program has no read-only relocations" >&2; exit 1; }
+  readelf --dyn-syms "$program" | grep -q __stack_chk_fail || { echo "$program has no stack protector" >&2; exit 1; }
+  readelf --dyn-syms "$program" | grep -q '__[a-z]*_chk' || { echo "$program has no fortified calls" >&2; exit 1; }
+done
 
 apt-get remove -y -q quillaby
 trap - EXIT

@@ -1,5 +1,6 @@
 #include "calc/NumberFormat.h"
 #include "calc/SizeTable.h"
+#include "calc/TextCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST(ParseNumberTest, AcceptsDecimalTextOnly)
 }
 
 // Qt sets the C library's locale from the user's environment; in German, French, Russian…
-// "%.2f" writes "16,10". The tests' environment provides de_DE.UTF-8 (scripts/comma_locale.sh).
+// "%.2f" writes "16,10". The tests' environment provides de_DE.UTF-8 (scripts/test_locales.sh).
 TEST(NumberTextTest, TheProcessLocaleChangesNoNumber)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
@@ -199,6 +200,17 @@ TEST(NumberTextTest, TheProcessLocaleChangesNoNumber)
     EXPECT_FALSE(ParseNumber("16,10", v));
     EXPECT_EQ(FormatSignificant(1234.5678, 6), "1234.57");
     EXPECT_EQ(GeneralNumberText(0.125), "0.125");
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+// In an 8-bit locale the C library's letter case covers bytes that are parts of UTF-8
+// sequences: 0xC3 (the lead byte of "Á") would equal 0xE3 (the lead byte of "あ").
+TEST(NumberTextTest, LetterCaseIsAsciiOnlyInEveryLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.ISO-8859-1"), nullptr) << "the 8-bit test locale is missing";
+    EXPECT_FALSE(EqualsIgnoringCase("\xC3\x81", "\xE3\x81"));
+    EXPECT_TRUE(EqualsIgnoringCase("SgP 1\xC2\xBD", "sgp 1\xC2\xBD"));
     std::setlocale(LC_ALL, saved.c_str());
 }
 
