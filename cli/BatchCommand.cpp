@@ -118,8 +118,7 @@ void RunBatch(const TBatchOptions& o)
     std::ifstream file;
     std::istream* in = &std::cin;
     if (o.file != "-") {
-        file.open(o.file, std::ios::binary);
-        if (!file) Fail("The file " + o.file + " cannot be opened for reading.", kExitFiles);
+        OpenCsvInput(o.file, file);
         in = &file;
     }
 
@@ -148,13 +147,14 @@ void RunBatch(const TBatchOptions& o)
         if (row.status == TBatchStatus::Error)
             std::cerr << o.file << " line " << row.line << ": " << row.message << "\n";
         writer.Row(row);
-        return true;
+        return !OutputLost();  // nobody reads the rest: sizing it would be wasted
     });
     if (headerBad) throw CLI::RuntimeError(kExitFiles);
-    if (header) Fail(o.file + ": the file is empty; " + s.reporter.Text(718) + ".", kExitFiles);
-    writer.End(batch);
-    std::cout.flush();
+    if (header && read.ok) Fail(o.file + ": the file is empty; " + s.reporter.Text(718) + ".", kExitFiles);
+    // Reading that stopped short leaves the output open: no total row, no JSON that parses,
+    // so nothing takes the rows before the fault for the whole table.
     if (!read.ok) Fail(o.file + " " + read.error, kExitFiles);
+    writer.End(batch);
     if (!batch.AllSized()) throw CLI::RuntimeError(kExitNoSize);
 }
 

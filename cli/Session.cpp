@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -106,9 +108,23 @@ TSizing RunSizing(const TSizeOptions& o, TSession& s)
             ParseNumber(value, v);
             r.flow = v == 0 ? "0" : FormatSignificant(v, 10, false, false);
         }
+        // A flow at the end of the number range can round up to infinity ("INF"); it is
+        // refused as an expression that overflows is: no flow.
+        double flow = 0;
+        if (!ParseNumber(r.flow, flow) || !std::isfinite(flow)) {
+            r.flow.clear();
+            return r;
+        }
         r.size = SizeFlow(s.state, r.flow);
     }
     if (r.size.outcome == TSizeOutcome::NotFound) r.message = s.reporter.Text(509);
     return r;
 }
 
+void OpenCsvInput(const std::string& path, std::ifstream& file)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) Fail("The file " + path + " is a folder, not a CSV table.", kExitFiles);
+    file.open(path, std::ios::binary);
+    if (!file) Fail("The file " + path + " cannot be opened for reading.", kExitFiles);
+}

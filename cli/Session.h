@@ -6,6 +6,7 @@
 #include "data/Catalogue.h"
 #include "data/SelectionStyle.h"
 
+#include <fstream>
 #include <string>
 
 namespace CLI {
@@ -51,3 +52,7 @@ struct TSizing {
 
 // Evaluates --flow or --fixture-units as the entry fields do and sizes the result.
 TSizing RunSizing(const TSizeOptions& o, TSession& s);
+
+// Opens a CSV table for reading; ends the command (exit status 1) when it is a folder or
+// cannot be opened, saying which.
+void OpenCsvInput(const std::string& path, std::ifstream& file);

@@ -58,12 +58,10 @@ bool ReadTokens(const std::string& path, std::vector<std::string>& fields, TToke
 {
     if (source == TTokenSource::Registry) return ReadRegistryTokens(fields);
 
-    if (CheckTextFile(path) <= 0) return false;
     std::vector<std::string> lines;
-    if (!LoadTextLines(path, lines)) {
-        reporter.Error(reporter.Text(525) + path + reporter.Text(526));
-        return false;
-    }
+    const int read = ReadTextLines(path, lines);
+    if (read == -2) reporter.Error(reporter.Text(525) + path + reporter.Text(526));
+    if (read != 1) return false;
     for (const std::string& line : lines) {
         if (line.empty() || line[0] == ';') continue;
         SplitFields(line, fields);

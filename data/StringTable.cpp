@@ -184,6 +184,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {766, "Weston below D = 0.06 m: λ = 0.0126 + (0.01739 - 0.1087×D)/√V, h = λ × V²/(2g×D)"},
     {767, "Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of "
           "pipe, × 1000 = mmAq/m"},
+    {860, "The loss over this length is too large to be a number"},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];

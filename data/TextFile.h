@@ -2,17 +2,18 @@
 #include <string>
 #include <vector>
 
-// 1 when the file opens and holds no byte 0..8 (tab, line feed and carriage return are
-// fine), −1 when it holds such a byte (UTF-16 files do), 0 for an empty path or a file
-// that cannot be opened.
-int CheckTextFile(const std::string& path);
+// Reads a text file once (so a pipe or a FIFO works too) as UTF-8 lines split at CR LF,
+// LF or CR. A UTF-8 byte-order mark is dropped and the rest taken as UTF-8, each byte that
+// breaks it (an 8-bit editor's doing) becoming U+FFFD; without a mark, valid UTF-8 is taken
+// as UTF-8 and anything else as Windows-1252 (the 8-bit code page such files were written
+// in). The lines are always valid UTF-8. Returns 1 when the lines are read; −1 when the file
+// holds a byte 0..8 (UTF-16 files do; tab, line feed and carriage return are fine) and no
+// line is given; 0 for an empty path or a file that cannot be opened or read; −2 when it
+// does not fit in memory.
+int ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
-// Loads a text file as UTF-8 lines split at CR LF, LF or CR. A UTF-8 byte-order mark is
-// dropped and the rest taken as UTF-8, each byte that breaks it (an 8-bit editor's doing)
-// becoming U+FFFD; without a mark, valid UTF-8 is taken as UTF-8 and anything else as
-// Windows-1252 (the 8-bit code page such files were written in). The lines are always
-// valid UTF-8. False when the file cannot be read.
-bool LoadTextLines(const std::string& path, std::vector<std::string>& lines);
+// ReadTextLines' answer without the lines: 1 readable text, −1 control bytes, 0 unreadable.
+int CheckTextFile(const std::string& path);
 
 // Writes the lines as UTF-8 with a byte-order mark, each ended by CR LF, replacing the
 // file whole or not at all: a temporary file beside it is written, flushed and renamed

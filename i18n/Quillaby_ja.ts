@@ -709,5 +709,9 @@ and the settings start afresh.</source>
         <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
         <translation>Q: 流量 [m³/s], D: 内径 [m], V: 流速 [m/s], g = 9.80665 m/s²; h: 管長 1 m あたりの損失水頭 [m], × 1000 = mmAq/m</translation>
     </message>
+    <message id="860">
+        <source>The loss over this length is too large to be a number</source>
+        <translation>管長が長すぎて、その区間の損失水頭を数値で表せません</translation>
+    </message>
 </context>
 </TS>

@@ -709,5 +709,9 @@ and the settings start afresh.</source>
         <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
         <translation>Q 为流量 [m³/s]，D 为内径 [m]，V 为流速 [m/s]，g = 9.80665 m/s²；h 为每米管长的水头损失 [m 水柱]，× 1000 = mmAq/m</translation>
     </message>
+    <message id="860">
+        <source>The loss over this length is too large to be a number</source>
+        <translation>管长过长，该管段的水头损失无法用数值表示</translation>
+    </message>
 </context>
 </TS>

@@ -47,8 +47,8 @@ int Run(const TSheetOptions& o)
     if (!o.batch.empty()) {
         c.input = TSheetContent::TInput::Batch;
         c.batchFile = QString::fromStdString(o.batch);
-        std::ifstream in(o.batch, std::ios::binary);
-        if (!in) Fail("The file " + o.batch + " cannot be opened for reading.", kExitFiles);
+        std::ifstream in;
+        OpenCsvInput(o.batch, in);
         const TActiveTexts texts;
         TBatchSizer batch(s.state, texts);
         bool header = true, headerBad = false;
@@ -68,8 +68,8 @@ int Run(const TSheetOptions& o)
             c.rows.push_back(std::move(row));
             return true;
         });
-        if (headerBad || header) Fail(o.batch + ": " + s.reporter.Text(718) + ".", kExitFiles);
         if (!read.ok) Fail(o.batch + " " + read.error, kExitFiles);
+        if (headerBad || header) Fail(o.batch + ": " + s.reporter.Text(718) + ".", kExitFiles);
         c.batchTotal = QString::fromStdString(batch.TotalLengthLossText());
         s.state.ClearResults();
         if (!batch.AllSized()) status = kExitNoSize;
