@@ -4,6 +4,7 @@
 #include "platform/Utf8.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -12,14 +13,15 @@ namespace {
 // The whole file in one pass: a pipe or a FIFO can be read only once.
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    struct TClose {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    const std::unique_ptr<std::FILE, TClose> file(std::fopen(path.c_str(), "rb"));
     if (!file) return false;
     char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-    const bool ok = !std::ferror(file);  // a folder opens but does not read
-    std::fclose(file);
-    return ok;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
+    return !std::ferror(file.get());  // a folder opens but does not read
 }
 
 bool HoldsControlBytes(const std::string& bytes)
@@ -63,13 +65,6 @@ int ReadTextLines(const std::string& path, std::vector<std::string>& lines)
     } catch (const std::length_error&) {
         return -2;
     }
-}
-
-int CheckTextFile(const std::string& path)
-{
-    std::vector<std::string> lines;
-    const int result = ReadTextLines(path, lines);
-    return result == -2 ? 1 : result;
 }
 
 bool WriteTextFileAtomic(const std::string& path, const std::vector<std::string>& lines, std::string* error)

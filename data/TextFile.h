@@ -12,9 +12,6 @@
 // does not fit in memory.
 int ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
-// ReadTextLines' answer without the lines: 1 readable text, −1 control bytes, 0 unreadable.
-int CheckTextFile(const std::string& path);
-
 // Writes the lines as UTF-8 with a byte-order mark, each ended by CR LF, replacing the
 // file whole or not at all: a temporary file beside it is written, flushed and renamed
 // over the old one. On failure the old file is untouched and `error` says why.

@@ -47,8 +47,8 @@ for program in /usr/lib/quillaby/quillaby /usr/lib/quillaby/quillaby-cli /usr/li
   readelf -h "$program" | grep -q 'Type:.*DYN' || { echo "$program is not position-independent" >&2; exit 1; }
   readelf -d "$program" | grep -q 'BIND_NOW\|FLAGS_1.*NOW' || { echo "$program is not bound at start" >&2; exit 1; }
   readelf -l "$program" | grep -q GNU_RELRO || { echo "$program has no read-only relocations" >&2; exit 1; }
-  readelf --dyn-syms "$program" | grep -q __stack_chk_fail || { echo "$program has no stack protector" >&2; exit 1; }
-  readelf --dyn-syms "$program" | grep -q '__[a-z]*_chk' || { echo "$program has no fortified calls" >&2; exit 1; }
+  readelf -W --dyn-syms "$program" | grep -q __stack_chk_fail || { echo "$program has no stack protector" >&2; exit 1; }
+  readelf -W --dyn-syms "$program" | grep -q '__[a-z]*_chk' || { echo "$program has no fortified calls" >&2; exit 1; }
 done
 
 apt-get remove -y -q quillaby
