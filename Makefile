@@ -12,7 +12,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	libcsv-dev qt6-charts-dev poppler-utils \
 	fonts-dejavu-core fonts-noto-cjk fonts-wqy-zenhei fonts-morisawa-bizud-gothic xvfb xauth time bc \
 	librsvg2-bin go-md2man man-db desktop-file-utils appstream dpkg-dev file \
-	clang libclang-rt-14-dev
+	clang libclang-rt-14-dev locales
 
 .PHONY: all deps configure build run cli-example test test-asan fuzz bench screenshots package lint-package format clean
 

@@ -1,9 +1,9 @@
 #include "calc/NumberFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 #include <system_error>
 
@@ -116,6 +116,30 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
+// The value of a plain decimal text that from_chars found out of range: an infinity when
+// its first significant digit lies at 10^0 or above, zero when below. Out-of-range texts lie
+// near 1e308 or 1e-324, so the decade of that digit tells the two apart.
+double OutOfRangeValue(std::string_view body)
+{
+    const size_t mark = body.find_first_of("eE");
+    const std::string_view mantissa = body.substr(0, mark);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    long long decade = first < point ? static_cast<long long>(point - first - 1)
+                                     : -static_cast<long long>(first - point);
+    if (mark != std::string_view::npos) {
+        std::string_view exponent = body.substr(mark + 1);
+        const bool negative = !exponent.empty() && exponent[0] == '-';
+        if (!exponent.empty() && (exponent[0] == '-' || exponent[0] == '+')) exponent.remove_prefix(1);
+        long long e = 0;
+        // An exponent too long for any integer is as far out as one of a million.
+        if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), e).ec != std::errc()) e = 1000000;
+        decade += negative ? -std::min(e, 1000000LL) : std::min(e, 1000000LL);
+    }
+    return decade >= 0 ? HUGE_VAL : 0.0;
+}
+
 } // namespace
 
 std::string GeneralNumberText(double value)
@@ -216,7 +240,7 @@ bool ParseNumber(std::string_view text, double& value)
     const auto result = std::from_chars(body.data(), body.data() + body.size(), parsed);
     if (result.ec == std::errc::result_out_of_range) {
         // Overflow gives an infinity, underflow a zero, as the arithmetic would.
-        parsed = std::strtod(body.c_str(), nullptr);
+        parsed = OutOfRangeValue(body);
     } else if (result.ec != std::errc() || result.ptr != body.data() + body.size()) {
         return false;
     }

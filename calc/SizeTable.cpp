@@ -2,15 +2,16 @@
 
 #include "calc/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 std::string FormatFixed2(double value)
 {
     if (!std::isfinite(value)) return "0.00";
+    // "." whatever the process locale: the text is parsed back as a number.
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return std::string(buffer, result.ptr);
 }
 
 TSizeRow MakeSizeRow(const std::string& label, const std::string& outer, const std::string& wall)

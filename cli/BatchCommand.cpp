@@ -150,13 +150,14 @@ void RunBatch(const TBatchOptions& o)
         if (row.status == TBatchStatus::Error)
             std::cerr << LineMessage(s.reporter, o.file, row.line, row.message) << "\n";
         writer.Row(row);
-        return true;
+        return !OutputLost();  // nobody reads the rest: sizing it would be wasted
     });
     if (headerBad) throw CLI::RuntimeError(kExitFiles);
-    if (header) Fail(WithArguments(s.reporter.Text(952), {o.file, s.reporter.Text(718)}), kExitFiles);
-    writer.End(batch);
-    std::cout.flush();
+    if (header && read.ok) Fail(WithArguments(s.reporter.Text(952), {o.file, s.reporter.Text(718)}), kExitFiles);
+    // Reading that stopped short leaves the output open: no total row, no JSON that parses,
+    // so nothing takes the rows before the fault for the whole table.
     if (!read.ok) Fail(o.file + " " + read.error, kExitFiles);
+    writer.End(batch);
     if (!batch.AllSized()) throw CLI::RuntimeError(kExitNoSize);
 }
 

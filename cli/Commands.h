@@ -22,6 +22,10 @@ void AddSystemCommand(CLI::App& app);
 // checks its options and hands the command line on.
 void AddSheetCommand(CLI::App& app, int argc, char** argv);
 
+// True once standard output could not take what was written to it (a full disk, a closed
+// pipe with SIGPIPE ignored): a long command stops, and the tool exits with status 1.
+bool OutputLost();
+
 // Folder of the running executable: the data files lie beside it.
 std::string ProgramFolder();
 

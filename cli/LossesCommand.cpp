@@ -55,7 +55,7 @@ void RunLosses(const TLossesOptions& o)
     TCliReporter reporter;
     TPipeCatalogue catalogue;
     const std::string path = o.catalogue.empty() ? JoinPath(ProgramFolder(), "Quillaby.dat") : o.catalogue;
-    LoadCatalogueFile(path, catalogue, reporter);
+    LoadCatalogueFile(path, catalogue, reporter, o.catalogue.empty() ? TTokenSource::File : TTokenSource::Named);
     if (catalogue.empty()) {
         std::cerr << "The pipe catalogue " << path << " cannot be read or holds no material.\n";
         throw CLI::RuntimeError(kExitFiles);

@@ -11,6 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -20,7 +22,7 @@ namespace {
 bool LoadCliStyles(const std::string& path, const TPipeCatalogue& catalogue, TStyleList& styles, TReporter& reporter)
 {
     std::vector<std::string> fields;
-    if (!ReadTokens(path, fields, TTokenSource::File, reporter)) {
+    if (!ReadTokens(path, fields, TTokenSource::Named, reporter)) {
         reporter.Error("The style file " + path + " cannot be read or holds no style.");
         return false;
     }
@@ -51,8 +53,7 @@ bool LoadCliStyles(const std::string& path, const TPipeCatalogue& catalogue, TSt
 std::istream& OpenInput(const std::string& path, std::ifstream& file, const TReporter& texts)
 {
     if (path == "-") return std::cin;
-    file.open(path, std::ios::binary);
-    if (!file) Fail(WithArguments(texts.Text(951), {path}), kExitFiles);
+    OpenCsvInput(path, file, texts);
     return file;
 }
 
@@ -60,7 +61,7 @@ std::istream& OpenInput(const std::string& path, std::ifstream& file, const TRep
 void Prepare(const TSizeOptions& o, TSession& s)
 {
     const std::string path = o.catalogue.empty() ? JoinPath(ProgramFolder(), "Quillaby.dat") : o.catalogue;
-    LoadCatalogueFile(path, s.catalogue, s.reporter);
+    LoadCatalogueFile(path, s.catalogue, s.reporter, o.catalogue.empty() ? TTokenSource::File : TTokenSource::Named);
     if (s.catalogue.empty()) Fail(WithArguments(s.reporter.Text(953), {path}), kExitFiles);
     int style = o.style;
     if (o.styles.empty()) {
@@ -115,9 +116,23 @@ TSizing RunSizing(const TSizeOptions& o, TSession& s)
             ParseNumber(value, v);
             r.flow = v == 0 ? "0" : FormatSignificant(v, 10, false, false);
         }
+        // A flow at the end of the number range can round up to infinity ("INF"); it is
+        // refused as an expression that overflows is: no flow.
+        double flow = 0;
+        if (!ParseNumber(r.flow, flow) || !std::isfinite(flow)) {
+            r.flow.clear();
+            return r;
+        }
         r.size = SizeFlow(s.state, r.flow);
     }
     if (r.size.outcome == TSizeOutcome::NotFound) r.message = s.reporter.Text(509);
     return r;
 }
 
+void OpenCsvInput(const std::string& path, std::ifstream& file, const TReporter& texts)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) Fail("The file " + path + " is a folder, not a CSV table.", kExitFiles);
+    file.open(path, std::ios::binary);
+    if (!file) Fail(WithArguments(texts.Text(951), {path}), kExitFiles);
+}

@@ -56,3 +56,7 @@ struct TSizing {
 
 // Evaluates --flow or --fixture-units as the entry fields do and sizes the result.
 TSizing RunSizing(const TSizeOptions& o, TSession& s);
+
+// Opens a CSV table for reading; ends the command (exit status 1) when it is a folder or
+// cannot be opened, saying which.
+void OpenCsvInput(const std::string& path, std::ifstream& file, const TReporter& texts);

@@ -10,7 +10,7 @@ CLI::App* AddSheetOptions(CLI::App& app, TSheetOptions& o)
     CLI::Option* flow = sub->add_option("--flow", o.flow, "Design flow in the style's flow unit (an expression)");
     CLI::Option* fu = sub->add_option("--fixture-units", o.fixtureUnits, "Fixture units (an expression)");
     CLI::Option* valves = sub->add_flag("--valves", o.valves, "Flushometer-valve curve")->needs(fu);
-    CLI::Option* tanks = sub->add_flag("--tanks", o.tanks, "Flush-tank curve")->needs(fu);
+    CLI::Option* tanks = sub->add_flag("--tanks", o.tanks, "Flush-tank curve (the default, as for size)")->needs(fu);
     valves->excludes(tanks);
     CLI::Option* batch = sub->add_option("--batch", o.batch, "CSV table of sections to size instead of one flow");
     flow->excludes(fu)->excludes(batch);
@@ -24,6 +24,4 @@ void ValidateSheetOptions(CLI::App* sub)
 {
     const size_t inputs = sub->count("--flow") + sub->count("--fixture-units") + sub->count("--batch");
     if (inputs != 1) throw CLI::ValidationError("sheet", "give one of --flow, --fixture-units or --batch");
-    if (sub->count("--fixture-units") && sub->count("--valves") + sub->count("--tanks") != 1)
-        throw CLI::ValidationError("sheet", "give --valves or --tanks with --fixture-units");
 }

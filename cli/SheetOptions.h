@@ -18,6 +18,6 @@ struct TSheetOptions : TSizeOptions {
 // Adds the subcommand "sheet" with its options to `app` and returns it.
 CLI::App* AddSheetOptions(CLI::App& app, TSheetOptions& o);
 
-// Exactly one of --flow, --fixture-units (with --valves or --tanks) and --batch; throws
+// Exactly one of --flow, --fixture-units (flush tanks unless --valves) and --batch; throws
 // CLI::ValidationError otherwise.
 void ValidateSheetOptions(CLI::App* sub);

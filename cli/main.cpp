@@ -5,6 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 
@@ -49,7 +52,30 @@ int Run(CLI::App& app, int argc, char** argv)
     return kExitOk;
 }
 
+// A table cut short by a full disk or a reader that went away must not pass for a whole
+// one: what could not be written is reported, and the command fails.
+int g_outputError = 0;  // errno when the output was first found lost
+
+int CheckOutput(int status)
+{
+    errno = 0;
+    std::cout.flush();
+    const bool lost = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (!lost) return status;
+    const int error = g_outputError ? g_outputError : errno;
+    std::cerr << "quillaby-cli: the output could not be written"
+              << (error ? std::string(" (") + std::strerror(error) + ")" : std::string()) << ".\n";
+    return kExitFiles;
+}
+
 } // namespace
+
+bool OutputLost()
+{
+    const bool lost = !std::cout || std::ferror(stdout);
+    if (lost && !g_outputError) g_outputError = errno;
+    return lost;
+}
 
 int main(int argc, char** argv)
 {
@@ -64,7 +90,7 @@ int main(int argc, char** argv)
         AddBatchCommand(app);
         AddSystemCommand(app);
         AddSheetCommand(app, argc, argv);
-        status = Run(app, argc, argv);
+        status = CheckOutput(Run(app, argc, argv));
     } catch (const std::exception& e) {
         // Whatever goes wrong, a script sees a status and a reason, never a signal.
         std::cerr << "quillaby-cli: " << e.what() << "\n";

@@ -1,11 +1,11 @@
 #include "data/BatchSizing.h"
 
 #include "calc/NumberFormat.h"
+#include "calc/TextCompare.h"
 #include "calc/Units.h"
 #include "data/TableText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -23,6 +23,7 @@ constexpr int kNoHeader = 718;
 constexpr int kColumnTwice = 720;
 constexpr int kFixtureUnitsTooLarge = 501;
 constexpr int kNoSizeFits = 509;
+constexpr int kLossTooLarge = 860;
 
 constexpr double kMetresPerFoot = 0.3048;
 
@@ -147,21 +148,26 @@ bool TBatchSizer::SizeRow(size_t line, const std::vector<std::string>& fields, T
         return true;
     }
     const size_t i = static_cast<size_t>(size.chosen);
+    if (hasLength) {
+        TCalcParameters calc = m_state.calc;
+        ParseInteger(m_state.methodText, calc.method);  // it read as an integer, or nothing was chosen
+        const double Q = m_state.lastFlow / UnitFactor(TQuantity::Flow, m_state.flowUnit);
+        const double metres = m_state.sizeUnit == 1 ? length * kMetresPerFoot : length;
+        const double loss = FrictionLoss(m_state.sizes[i].innerMetres, Q, calc) * metres * HeadUnitFactor(m_state.lossUnit);
+        // A length so long that its loss, or the total, is no longer a number is refused
+        // as a length that is no number is.
+        if (!std::isfinite(loss) || !std::isfinite(m_total + loss))
+            return Fail(row, kLossTooLarge, ": \"" + row.length + "\""), true;
+        row.lengthLossValue = loss;
+        row.lengthLoss = FormatSignificant(loss, 4, false, true);
+        m_total += loss;
+    }
     row.status = TBatchStatus::Sized;
     row.sizeIndex = size.chosen;
     row.size = SizeDisplayLabel(m_state.sizes[i].label, m_state.materialCode, m_state.sizeUnit);
     row.velocity = m_state.velocityTexts[i];
     row.loss = m_state.lossTexts[i];
     ++m_sized;
-    if (hasLength) {
-        TCalcParameters calc = m_state.calc;
-        ParseInteger(m_state.methodText, calc.method);  // it read as an integer, or nothing was chosen
-        const double Q = m_state.lastFlow / UnitFactor(TQuantity::Flow, m_state.flowUnit);
-        const double metres = m_state.sizeUnit == 1 ? length * kMetresPerFoot : length;
-        row.lengthLossValue = FrictionLoss(m_state.sizes[i].innerMetres, Q, calc) * metres * HeadUnitFactor(m_state.lossUnit);
-        row.lengthLoss = FormatSignificant(row.lengthLossValue, 4, false, true);
-        m_total += row.lengthLossValue;
-    }
     return true;
 }
 

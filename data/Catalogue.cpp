@@ -58,12 +58,11 @@ bool ReadTokens(const std::string& path, std::vector<std::string>& fields, TToke
 {
     if (source == TTokenSource::Registry) return ReadRegistryTokens(fields);
 
-    if (CheckTextFile(path) <= 0) return false;
     std::vector<std::string> lines;
-    if (!LoadTextLines(path, lines)) {
-        reporter.Error(reporter.Text(525) + path + reporter.Text(526));
-        return false;
-    }
+    const int read =
+        ReadTextLines(path, lines, source == TTokenSource::Named ? TReadKind::RegularOrPipe : TReadKind::RegularOnly);
+    if (read == -2) reporter.Error(reporter.Text(525) + path + reporter.Text(526));
+    if (read != 1) return false;
     for (const std::string& line : lines) {
         if (line.empty() || line[0] == ';') continue;
         SplitFields(line, fields);
@@ -76,10 +75,10 @@ bool LoadCatalogue(const std::string& programFolder, TPipeCatalogue& catalogue, 
     return LoadCatalogueFile(JoinPath(programFolder, reporter.Text(93)), catalogue, reporter);
 }
 
-bool LoadCatalogueFile(const std::string& path, TPipeCatalogue& catalogue, TReporter& reporter)
+bool LoadCatalogueFile(const std::string& path, TPipeCatalogue& catalogue, TReporter& reporter, TTokenSource source)
 {
     std::vector<std::string> t;
-    if (!ReadTokens(path, t, TTokenSource::File, reporter)) return false;
+    if (!ReadTokens(path, t, source, reporter)) return false;
 
     const size_t count = t.size();
     size_t p = 0;

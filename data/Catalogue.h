@@ -23,7 +23,9 @@ struct TPipeMaterial {
 // Materials in file order; several may share a code, lookups find the first.
 using TPipeCatalogue = std::vector<TPipeMaterial>;
 
-enum class TTokenSource { File, Registry };
+// Where fields come from: a file the program finds for itself, a file the user names on a
+// command line (which may be a pipe), or the registry copy of the styles.
+enum class TTokenSource { File, Named, Registry };
 
 // Appends the fields of a text file (comma text, ";" comment lines) or of the registry copy
 // of the styles to `fields`; true when `fields` holds at least one field afterwards. A
@@ -40,7 +42,8 @@ void SplitFields(std::string_view line, std::vector<std::string>& fields);
 // incomplete material or unreadable count; what was complete stays. False when the file
 // gave no fields.
 bool LoadCatalogue(const std::string& programFolder, TPipeCatalogue& catalogue, TReporter& reporter);
-bool LoadCatalogueFile(const std::string& path, TPipeCatalogue& catalogue, TReporter& reporter);
+bool LoadCatalogueFile(const std::string& path, TPipeCatalogue& catalogue, TReporter& reporter,
+                       TTokenSource source = TTokenSource::File);
 
 // Position of the first material whose code equals `code` exactly (case-sensitive), or the
 // number of materials when there is none.

@@ -1,9 +1,9 @@
 #include "data/SelectionStyle.h"
 
 #include "calc/NumberFormat.h"
+#include "calc/TextCompare.h"
 #include "calc/Units.h"
 
-#include <cctype>
 #include <cmath>
 #include <iterator>
 
@@ -55,7 +55,7 @@ int IntegerOr(const std::string& text, int fallback)
 
 std::string UpperCase(std::string text)
 {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text) c = AsciiUpper(c);
     return text;
 }
 

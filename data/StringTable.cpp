@@ -190,6 +190,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {831, "Units Value is illegitimate"},
     {832, "These styles name a pipe material that the catalogue does not list. They keep it, but size "
           "nothing until a listed material is chosen:"},
+    {860, "The loss over this length is too large to be a number"},
     {920, "Now Recalc!"},
     {921, "version %1"},
     {922, "Qt ver.%1"},

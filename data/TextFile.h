@@ -1,20 +1,20 @@
 #pragma once
+#include "platform/AtomicFile.h"
+
 #include <string>
 #include <vector>
 
-// 1 when the file opens and holds no byte 0..8 (tab, line feed and carriage return are
-// fine), −1 when it holds such a byte (UTF-16 files do), 0 for an empty path or a file
-// that cannot be read as LoadTextLines reads it.
-int CheckTextFile(const std::string& path);
-
-// Loads a text file as UTF-8 lines split at CR LF, LF or CR. A UTF-8 byte-order mark is
-// dropped and the rest taken as UTF-8, each byte that breaks it (an 8-bit editor's doing)
-// becoming U+FFFD; without a mark, valid UTF-8 is taken as UTF-8 and anything else as
-// Windows-1252 (the 8-bit code page such files were written in). The lines are always
-// valid UTF-8. False when the file cannot be read: only a regular file (or a link to one) of
-// at most 64 MiB is read, so that a link to a device or a pipe neither fills the memory nor
-// waits.
-bool LoadTextLines(const std::string& path, std::vector<std::string>& lines);
+// Reads a text file once (so a pipe the user names works too) as UTF-8 lines split at CR LF,
+// LF or CR. A UTF-8 byte-order mark is dropped and the rest taken as UTF-8, each byte that
+// breaks it (an 8-bit editor's doing) becoming U+FFFD; without a mark, valid UTF-8 is taken
+// as UTF-8 and anything else as Windows-1252 (the 8-bit code page such files were written
+// in). The lines are always valid UTF-8. Only a regular file (or a link to one) of at most
+// 64 MiB is read, and a pipe where `kind` allows one, so that a link to a device neither fills
+// the memory nor waits. Returns 1 when the lines are read; −1 when the file holds a byte 0..8
+// (UTF-16 files do; tab, line feed and carriage return are fine) and no line is given; 0 for
+// an empty path or a file that cannot be opened or read; −2 when it is too large or does not
+// fit in memory.
+int ReadTextLines(const std::string& path, std::vector<std::string>& lines, TReadKind kind = TReadKind::RegularOnly);
 
 // Writes the lines as UTF-8 with a byte-order mark, each ended by CR LF, replacing the
 // file whole or not at all: a temporary file beside it is written, flushed and renamed

@@ -126,7 +126,12 @@ std::string TExpressionEvaluator::Evaluate(const std::string& text)
         NextToken();
         const double value = Expression();  // whatever follows is ignored
         if (!std::isfinite(value)) return {};
-        return GeneralNumberText(value);
+        // Near the largest double the 15-digit text rounds up past it and would read back as
+        // infinity: that result is refused like any other overflow.
+        std::string result = GeneralNumberText(value);
+        double readBack = 0;
+        if (!ParseNumber(result, readBack) || !std::isfinite(readBack)) return {};
+        return result;
     } catch (...) {
         return {};
     }

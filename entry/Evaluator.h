@@ -16,7 +16,8 @@
 //
 // Evaluate gives the empty text on failure. Failures:
 //   - an empty text;
-//   - a result that is not finite (domain errors such as sqrt(-1), overflow such as 10^400);
+//   - a result that is not finite (domain errors such as sqrt(-1), overflow such as 10^400),
+//     or whose text reads back as infinity (1.7976931348623157e308 rounds up to 1.8E308);
 //   - a text longer than kMaxTextLength bytes;
 //   - nesting deeper than kMaxDepth levels, counting every "(", unary "-", "^",
 //     function argument and assignment that opens inside another one; this keeps the

@@ -931,5 +931,9 @@ Value: [%3]</source>
         <source>further errors in the table:</source>
         <translation>表のその他のエラー件数:</translation>
     </message>
+    <message id="860">
+        <source>The loss over this length is too large to be a number</source>
+        <translation>管長が長すぎて、その区間の損失水頭を数値で表せません</translation>
+    </message>
 </context>
 </TS>

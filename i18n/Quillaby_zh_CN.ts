@@ -739,6 +739,10 @@ Value: [%3]</source>
         <source>These styles name a pipe material that the catalogue does not list. They keep it, but size nothing until a listed material is chosen:</source>
         <translation>以下方案指定了管材数据中没有的管材。方案保留该管材，但在选择已登录的管材之前不进行管径选定：</translation>
     </message>
+    <message id="860">
+        <source>The loss over this length is too large to be a number</source>
+        <translation>管长过长，该管段的水头损失无法用数值表示</translation>
+    </message>
     <message id="920">
         <source>Now Recalc!</source>
         <translation>重新计算</translation>

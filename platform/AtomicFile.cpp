@@ -169,19 +169,21 @@ bool WriteFileAtomically(const std::string& linkOrPath, const std::string& bytes
     return true;
 }
 
-TReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::string& bytes) {
+TReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::string& bytes, TReadKind kind) {
     bytes.clear();
     struct stat named {};
     if (::stat(path.c_str(), &named) != 0) return errno == ENOENT ? TReadOutcome::Missing : TReadOutcome::Failed;
+    const bool pipe = kind == TReadKind::RegularOrPipe && S_ISFIFO(named.st_mode);
     // A device is not even opened: opening some has effects of its own.
-    if (!S_ISREG(named.st_mode)) return TReadOutcome::NotRegular;
-    // Non-blocking, so that a pipe swapped in meanwhile is not waited on either.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (!S_ISREG(named.st_mode) && !pipe) return TReadOutcome::NotRegular;
+    // Non-blocking, so that a pipe swapped in meanwhile is not waited on either; a pipe the
+    // user named is waited on, as any reader of it would.
+    const int fd = ::open(path.c_str(), O_RDONLY | (pipe ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? TReadOutcome::Missing : TReadOutcome::Failed;
     struct stat opened {};
     TReadOutcome outcome = TReadOutcome::Read;
     if (::fstat(fd, &opened) != 0) outcome = TReadOutcome::Failed;
-    else if (!S_ISREG(opened.st_mode)) outcome = TReadOutcome::NotRegular;
+    else if (!S_ISREG(opened.st_mode) && !(pipe && S_ISFIFO(opened.st_mode))) outcome = TReadOutcome::NotRegular;
     char buffer[65536];
     while (outcome == TReadOutcome::Read) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

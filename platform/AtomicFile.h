@@ -25,11 +25,17 @@ std::string ResolveLinks(const std::string& path);
 
 enum class TReadOutcome { Read, Missing, NotRegular, TooLarge, Failed };
 
+// What may stand at a path that is read: the files the program finds for itself (beside the
+// program, in the settings folder) must be regular files; a file the user names on a command
+// line may also be a pipe (`--styles <(…)`), which is read once and waited on as `cat` would.
+enum class TReadKind { RegularOnly, RegularOrPipe };
+
 // Reads the regular file at `path` (links followed) whole into `bytes`. Anything else (a
-// folder, a pipe, a device) is refused unread and without waiting on it; a file found to hold
-// more than `limit` bytes as they are read (not as its size claims) is refused. `bytes` is
-// empty unless the outcome is Read.
-TReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::string& bytes);
+// folder, a device, and a pipe unless `kind` allows one) is refused unread and without
+// waiting on it; a file found to hold more than `limit` bytes as they are read (not as its
+// size claims) is refused. `bytes` is empty unless the outcome is Read.
+TReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::string& bytes,
+                             TReadKind kind = TReadKind::RegularOnly);
 
 // The largest file the program reads whole: style files, catalogues and the settings store.
 constexpr size_t kLargestReadFile = size_t{64} << 20;

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Utf8.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,7 +122,9 @@ bool ParseValue(const std::string& line, size_t pos, TRegistryValue& value) {
         return false;
     value.isInteger = true;
     // Stored as the two's-complement bit pattern, like a registry dword.
-    value.number = static_cast<int32_t>(static_cast<uint32_t>(std::stoul(digits, nullptr, 16)));
+    uint32_t bits = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), bits, 16);  // at most 8 hex digits: fits
+    value.number = static_cast<int32_t>(bits);
     return true;
 }
 
@@ -169,9 +172,10 @@ std::string FormatRegistryText(const TRegistryData& data) {
             AppendQuoted(out, name);
             out += '=';
             if (value.isInteger) {
-                char hex[16];
-                std::snprintf(hex, sizeof hex, "dword:%08x", static_cast<uint32_t>(value.number));
-                out += hex;
+                char hex[8];
+                const auto end = std::to_chars(hex, hex + sizeof hex, static_cast<uint32_t>(value.number), 16).ptr;
+                out += "dword:";
+                out.append(static_cast<size_t>(hex + sizeof hex - end), '0').append(hex, end);
             } else {
                 AppendQuoted(out, value.text);
             }

@@ -28,6 +28,20 @@ size_t SequenceLength(const unsigned char* p, const unsigned char* end)
     return extra + 1;
 }
 
+void AppendUtf8(std::string& out, unsigned code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view text)
@@ -59,6 +73,22 @@ std::string ValidUtf8(std::string_view text)
             out.append(text.substr(static_cast<size_t>(p - begin), n));
             p += n;
         }
+    }
+    return out;
+}
+
+std::string Windows1252ToUtf8(std::string_view s)
+{
+    // 0x80..0x9F differ from Latin-1; undefined positions keep their Latin-1 meaning.
+    static const unsigned short k80[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        AppendUtf8(out, c >= 0x80 && c < 0xA0 ? k80[c - 0x80] : c);
     }
     return out;
 }

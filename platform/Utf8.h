@@ -13,3 +13,6 @@ bool IsValidUtf8(std::string_view text);
 // sequence becomes U+FFFD and decoding resumes at the next byte, so every valid sequence
 // and every ASCII byte (quotes, separators, line ends) is kept as it was.
 std::string ValidUtf8(std::string_view text);
+
+// Windows-1252 (the 8-bit code page of files from older editors) as UTF-8.
+std::string Windows1252ToUtf8(std::string_view text);

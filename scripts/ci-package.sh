@@ -9,6 +9,11 @@ make package
 debs=(build/quillaby_*.deb)
 [ "${#debs[@]}" -eq 1 ] || { echo "expected one package, found: ${debs[*]}" >&2; exit 1; }
 dpkg-deb --field "${debs[0]}" Package Version Section Maintainer Depends
+# Each package once in Depends (the run-time plugins' package is also a linked library's).
+depends=$(dpkg-deb --field "${debs[0]}" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+dupes=$(sort <<<"$depends" | uniq -d)
+[ -z "$dupes" ] || { echo "Depends lists twice: $dupes" >&2; exit 1; }
+grep -qx libqt6svg6 <<<"$depends" || { echo "Depends lacks the SVG plugins" >&2; exit 1; }
 
 export DEBIAN_FRONTEND=noninteractive
 # A copy left by an earlier run has the same version: apt would keep it instead of this one.
@@ -36,6 +41,21 @@ appstreamcli validate --no-net /usr/share/metainfo/io.github.norvane.Quillaby.me
 extra=$(comm -23 <(find /usr/lib/quillaby | sort) <(dpkg -L quillaby | sort))
 [ -z "$extra" ] || { echo "written beside the installed program: $extra" >&2; exit 1; }
 dpkg --verify quillaby
+
+# Built with Debian's hardening flags: position-independent, bound at start (BIND_NOW,
+# read-only relocations), stack protector and fortified string and stdio calls.
+for program in /usr/lib/quillaby/quillaby /usr/lib/quillaby/quillaby-cli /usr/lib/quillaby/quillaby-sheet; do
+  # Read whole first: grep -q ending a pipe early would fail it under pipefail.
+  header=$(readelf -h -d -l "$program") symbols=$(readelf -W --dyn-syms "$program")
+  grep -q 'Type:.*DYN' <<<"$header" || { echo "$program is not position-independent" >&2; exit 1; }
+  grep -q 'BIND_NOW\|FLAGS_1.*NOW' <<<"$header" || { echo "$program is not bound at start" >&2; exit 1; }
+  grep -q GNU_RELRO <<<"$header" || { echo "$program has no read-only relocations" >&2; exit 1; }
+  grep -q __stack_chk_fail <<<"$symbols" || { echo "$program has no stack protector" >&2; exit 1; }
+  # quillaby-sheet makes no call whose buffer size the compiler knows, so it has none to
+  # fortify (lintian notes that as information only).
+  [ "${program##*/}" = quillaby-sheet ] || grep -v __stack_chk <<<"$symbols" | grep -c '__[a-z]*_chk' >/dev/null ||
+    { echo "$program has no fortified calls" >&2; exit 1; }
+done
 
 apt-get remove -y -q quillaby
 trap - EXIT

@@ -43,9 +43,9 @@ int Run(const TSheetOptions& o)
     if (!o.batch.empty()) {
         c.input = TSheetContent::TInput::Batch;
         c.batchFile = QString::fromStdString(o.batch);
-        std::ifstream in(o.batch, std::ios::binary);
+        std::ifstream in;
+        OpenCsvInput(o.batch, in, s.reporter);
         const TReporter& texts = s.reporter;
-        if (!in) Fail(WithArguments(texts.Text(951), {o.batch}), kExitFiles);
         auto lineMessage = [&](size_t line, const std::string& message) {
             return WithArguments(texts.Text(950), {o.batch, std::to_string(line), message});
         };
@@ -67,8 +67,8 @@ int Run(const TSheetOptions& o)
             c.rows.push_back(std::move(row));
             return true;
         });
-        if (headerBad || header) Fail(o.batch + texts.Text(947) + texts.Text(718), kExitFiles);
         if (!read.ok) Fail(o.batch + " " + read.error, kExitFiles);
+        if (headerBad || header) Fail(o.batch + texts.Text(947) + texts.Text(718), kExitFiles);
         c.batchTotal = QString::fromStdString(batch.TotalLengthLossText());
         s.state.ClearResults();
         if (!batch.AllSized()) status = kExitNoSize;

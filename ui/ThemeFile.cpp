@@ -97,12 +97,30 @@ QStringList SplitDeclarations(const QString& block)
     return parts;
 }
 
+// Index of the first `c` at or after `from` that is not inside a quoted text, or −1: a brace
+// in font-family: "a{b}" is part of the value, as it is for Qt and in CSS.
+qsizetype IndexOutsideQuotes(const QString& text, QChar c, qsizetype from)
+{
+    QChar quote;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar t = text[i];
+        if (!quote.isNull()) {
+            if (t == quote) quote = QChar();
+        } else if (t == u'"' || t == u'\'') {
+            quote = t;
+        } else if (t == c) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 bool ParseRules(const QString& text, QList<TThemeRule>& rules, QString& error)
 {
     qsizetype pos = 0;
     while (true) {
-        const qsizetype open = text.indexOf(u'{', pos);
-        const qsizetype strayClose = text.indexOf(u'}', pos);
+        const qsizetype open = IndexOutsideQuotes(text, u'{', pos);
+        const qsizetype strayClose = IndexOutsideQuotes(text, u'}', pos);
         if (open < 0) {
             if (strayClose >= 0 || !text.mid(pos).trimmed().isEmpty()) {
                 error = QStringLiteral("text outside a rule");
@@ -114,8 +132,8 @@ bool ParseRules(const QString& text, QList<TThemeRule>& rules, QString& error)
             error = QStringLiteral("a \"}\" without its \"{\"");
             return false;
         }
-        const qsizetype close = text.indexOf(u'}', open + 1);
-        const qsizetype nested = text.indexOf(u'{', open + 1);
+        const qsizetype close = IndexOutsideQuotes(text, u'}', open + 1);
+        const qsizetype nested = IndexOutsideQuotes(text, u'{', open + 1);
         if (close < 0 || (nested >= 0 && nested < close)) {
             error = QStringLiteral("a \"{\" without its \"}\"");
             return false;
@@ -252,14 +270,23 @@ QColor ThemeColour(const QString& value)
 {
     const QString text = value.trimmed().toLower();
     static const QRegularExpression function(
-        QStringLiteral(R"(^rgba?\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*(?:,\s*(\d+(?:\.\d+)?%?)\s*)?\)$)"));
+        QStringLiteral(R"(^rgba?\(\s*([0-9]+)\s*,\s*([0-9]+)\s*,\s*([0-9]+)\s*(?:,\s*([0-9]+(?:\.[0-9]+)?%?)\s*)?\)$)"));
     if (const auto match = function.match(text); match.hasMatch()) {
-        QColor colour(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+        // Out of range, a component is clamped as in CSS: rgb(99999999999, 0, 0) is red.
+        const auto component = [&match](int i) {
+            QStringView digits = match.capturedView(i);
+            while (digits.size() > 1 && digits.front() == u'0') digits = digits.mid(1);
+            return digits.size() > 3 ? 255 : std::min(digits.toInt(), 255);
+        };
+        QColor colour(component(1), component(2), component(3));
         if (match.hasCaptured(4)) {
             const QString alpha = match.captured(4);
-            colour.setAlphaF(alpha.endsWith(u'%') ? alpha.chopped(1).toFloat() / 100.0f
-                             : alpha.contains(u'.') ? alpha.toFloat()
-                                                    : alpha.toFloat() / 255.0f);
+            bool ok = false;
+            double a = alpha.endsWith(u'%') ? alpha.chopped(1).toDouble(&ok) / 100
+                       : alpha.contains(u'.') ? alpha.toDouble(&ok)
+                                              : alpha.toDouble(&ok) / 255;
+            if (!ok || !(a < 1)) a = 1;  // digits only: a failure is an overflow
+            colour.setAlphaF(static_cast<float>(a));
         }
         return colour.isValid() ? colour : QColor();
     }

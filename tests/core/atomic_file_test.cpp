@@ -136,24 +136,29 @@ TEST_F(AtomicFileTest, ReaderTakesOnlyRegularFilesUpToItsLimit)
         TPipeCatalogue catalogue;
         EXPECT_FALSE(LoadCatalogueFile((folder / name).string(), catalogue, reporter)) << name;
         std::vector<std::string> lines;
-        EXPECT_FALSE(LoadTextLines((folder / name).string(), lines)) << name;
+        EXPECT_EQ(ReadTextLines((folder / name).string(), lines), 0) << name;
     }
 }
 
-// --styles and --catalogue by a link to a pipe nobody writes to: refused at once, not waited on.
-TEST_F(AtomicFileTest, CommandLineInputsThatAreNoRegularFilesAreRefusedAtOnce)
+// --styles and --catalogue name what the user chose: a pipe is read once, as `cat` would
+// read it, while a device behind a link is refused at once, never read without end.
+TEST_F(AtomicFileTest, CommandLineInputsArePipesOrRegularFilesNeverDevices)
 {
-    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
-    fs::create_symlink(folder / "fifo", folder / "styles.cfg");
-    fs::create_symlink(folder / "fifo", folder / "catalogue.dat");
-    for (const std::string& option : {"--styles " + (folder / "styles.cfg").string(),
-                                     "--catalogue " + (folder / "catalogue.dat").string()}) {
-        const std::string command = "timeout 20 " QUILLABY_BIN_DIR "/quillaby-cli size --flow 60 " + option +
-                                    " >/dev/null 2>&1";
+    fs::create_symlink("/dev/zero", folder / "zero.cfg");
+    const std::string styles = QUILLABY_RESOURCES "/Quillaby_default_en.cfg";
+    const std::string catalogue = QUILLABY_RESOURCES "/Quillaby.dat";
+    struct Case {
+        std::string options;
+        int status;
+    };
+    for (const Case& c : {Case{"--styles <(cat " + styles + ")", 0}, Case{"--catalogue <(cat " + catalogue + ")", 0},
+                          Case{"--styles " + (folder / "zero.cfg").string(), 1},
+                          Case{"--catalogue " + (folder / "zero.cfg").string(), 1}}) {
+        const std::string command = "timeout 20 bash -c '" QUILLABY_BIN_DIR "/quillaby-cli size --flow 60 " +
+                                    c.options + " >/dev/null 2>&1'";
         const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << option;
-        EXPECT_NE(WEXITSTATUS(status), 0) << option;
-        EXPECT_NE(WEXITSTATUS(status), 124) << option << ": still waiting after 20 s";
+        ASSERT_TRUE(WIFEXITED(status)) << c.options;
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.options;
     }
 }
 

@@ -92,6 +92,77 @@ TEST(CsvReader, QuoteLeftOpenIsReportedNotSwallowed)
     EXPECT_EQ(records.size(), 1u);
 }
 
+// Every row of the input comes out once, sized or with its error, on its own line, whatever
+// the line ends and wherever the 64 KiB reads cut the text.
+TEST(CsvReader, EveryRowOnceOnItsLineWhateverTheLineEnds)
+{
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        std::string text = "s,f" + end;
+        for (int i = 0; i < 10000; ++i)
+            text += (i == 5000 ? "S5000,5\"0" : "S" + std::to_string(i) + "," + std::to_string(i)) + end;
+        const auto records = Records(text);
+        ASSERT_EQ(records.size(), 10001u) << "line end " << end.size();
+        for (size_t k = 1; k < records.size(); ++k) {
+            ASSERT_EQ(records[k].line, k + 1) << "line end " << end.size();
+            const bool broken = k == 5001;
+            ASSERT_EQ(records[k].error.empty(), !broken) << "line end " << end.size() << ", line " << k + 1;
+            if (!broken) {
+                ASSERT_EQ(records[k].fields, (Fields{"S" + std::to_string(k - 1), std::to_string(k - 1)}));
+            }
+        }
+    }
+}
+
+TEST(CsvReader, ABrokenLineLongerThanARead)
+{
+    const std::string text = "s,f\nA\"" + std::string(70000, 'x') + ",1\nB,2\n";
+    const auto records = Records(text);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].line, 2u);
+    EXPECT_FALSE(records[1].error.empty());
+    EXPECT_EQ(records[2].line, 3u);
+    EXPECT_EQ(records[2].fields, (Fields{"B", "2"}));
+}
+
+TEST(CsvReader, ACrLfCutByAReadEndsOneLine)
+{
+    // The CR is the last byte of the first 64 KiB read, its LF the first of the next.
+    std::string text = "s,f\r\nA," + std::string(65528, '1') + "\r\nB,2\r\n";
+    ASSERT_EQ(text[65535], '\r');
+    auto records = Records(text);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2].line, 3u);
+    // The same inside quotes: the field keeps both bytes.
+    text = "s,f\r\n\"A" + std::string(65528, 'a') + "\r\nb\",1\r\nC,3\r\n";
+    ASSERT_EQ(text[65535], '\r');
+    records = Records(text);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].fields[0].substr(records[1].fields[0].size() - 3), "\r\nb");
+    EXPECT_EQ(records[2].line, 4u);
+}
+
+TEST(CsvReader, FieldsAreValidUtf8AsInStyleFiles)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string field;
+    } const cases[] = {
+        {"Windows-1252", "s\nCaf\xE9 \x80\n", "Caf\xC3\xA9 \xE2\x82\xAC"},
+        {"UTF-8", "s\nCaf\xC3\xA9\n", "Caf\xC3\xA9"},
+        {"UTF-8 after a mark, a stray byte", "\xEF\xBB\xBFs\nA\xFF\n", "A\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        const auto records = Records(c.text);
+        ASSERT_EQ(records.size(), 2u) << c.what;
+        EXPECT_EQ(records[1].fields[0], c.field) << c.what;
+    }
+    // The first field with a byte above 127 decides for the file.
+    const auto records = Records("s\n\xE9\n\xC3\xA9\n");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2].fields[0], "\xC3\x83\xC2\xA9");
+}
+
 TEST(CsvReader, HandlerStopsTheReading)
 {
     std::istringstream in("a\nb\nc\n");

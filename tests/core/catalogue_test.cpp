@@ -142,11 +142,14 @@ TEST_F(CatalogueTest, FilesThatAreNotTextAreMissing)
     // UTF-16 holds zero bytes: treated as missing, silently.
     TPipeCatalogue c = Load(std::string("\xFF\xFE" "S\0G\0P\0", 8));
     EXPECT_TRUE(c.empty());
-    EXPECT_EQ(CheckTextFile(Write(std::string("a\x08", 2), "x.txt")), -1);
-    EXPECT_EQ(CheckTextFile(Write("a\tb\r\n", "y.txt")), 1);
-    EXPECT_EQ(CheckTextFile(""), 0);
-    EXPECT_EQ(CheckTextFile((folder / "missing").string()), 0);
-    EXPECT_EQ(CheckTextFile(folder.string()), 0);  // a folder is no file
+    std::vector<std::string> lines;
+    EXPECT_EQ(ReadTextLines(Write(std::string("a\x08", 2), "x.txt"), lines), -1);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(ReadTextLines(Write("a\tb\r\n", "y.txt"), lines), 1);
+    EXPECT_EQ(lines, std::vector<std::string>{"a\tb"});
+    EXPECT_EQ(ReadTextLines("", lines), 0);
+    EXPECT_EQ(ReadTextLines((folder / "missing").string(), lines), 0);
+    EXPECT_EQ(ReadTextLines(folder.string(), lines), 0);  // a folder is no file
     TPipeCatalogue none;
     EXPECT_FALSE(LoadCatalogue((folder / "nowhere").string(), none, reporter));
     EXPECT_TRUE(reporter.messages.empty());

@@ -162,4 +162,67 @@ TEST(CliBatch, ExitStatusTellsWhetherEveryRowWasSized)
     EXPECT_NE(missing.err.find("cannot be opened"), std::string::npos);
 }
 
+// The issue's tables: every row comes out once, on its own line number, for LF, CR LF and
+// CR line ends, with one stray quote among 10,001 rows.
+TEST(CliBatch, EveryRowOnceWithItsLineNumber)
+{
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        std::string text = "section,flow" + end;
+        for (int i = 0; i <= 10000; ++i) text += (i == 7000 ? "S7000,6\"0" : "S" + std::to_string(i) + ",60") + end;
+        const TRun run = Batch(WriteFile("rows.csv", text));
+        EXPECT_EQ(run.status, 3) << run.err.substr(0, 200);
+        const auto rows = CsvLines(run.out);
+        ASSERT_EQ(rows.size(), 10001u + 2) << "line end " << end.size();  // header, rows, total
+        size_t errors = 0;
+        for (size_t k = 1; k <= 10001; ++k) {
+            ASSERT_EQ(rows[k][0], std::to_string(k + 1)) << "line end " << end.size();
+            if (rows[k][11] == "error") ++errors;
+            else ASSERT_EQ(rows[k][1], "S" + std::to_string(k - 1));
+        }
+        EXPECT_EQ(errors, 1u);
+        EXPECT_EQ(rows[7001][11], "error");
+    }
+}
+
+// A table cut short by a read error must not look whole: no total row, no JSON that parses.
+TEST(CliBatch, AReadErrorLeavesNoCompleteLookingOutput)
+{
+    const std::string file = WriteFile("open.csv", "section,flow\nA,60\nB,\"70\nC,80\n");
+    TRun run = Batch(file);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("\r\n2,A,"), std::string::npos) << run.out;  // the rows before the fault
+    EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    run = Batch(file + " --json");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(nlohmann::json::parse(run.out, nullptr, false).is_discarded()) << run.out;
+}
+
+TEST(CliBatch, InputsThatAreNotPlainTables)
+{
+    // Windows-1252 text, as an 8-bit editor saves it, gives valid JSON.
+    TRun run = Batch(WriteFile("cp1252.csv", "section,flow\nCaf\xE9 \x80,60\n") + " --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto j = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << run.out;
+    EXPECT_EQ(j["rows"][0]["section"], "Caf\xC3\xA9 \xE2\x82\xAC");
+
+    // A folder is named as one.
+    run = Batch(Folder());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is a folder"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+
+    // A length so long that its loss is no number is refused like a length that is no number.
+    run = Batch(WriteFile("long.csv", "section,flow,length\nA,60,1e308\nB,60,10\n"));
+    EXPECT_EQ(run.status, 3);
+    const auto rows = CsvLines(run.out);
+    ASSERT_EQ(rows.size(), 4u) << run.out;
+    EXPECT_EQ(rows[1][11], "error");
+    EXPECT_EQ(rows[1][10], "");
+    EXPECT_EQ(rows[2][11], "sized");
+    EXPECT_EQ(rows[3][10], rows[2][10]);  // the total holds only the finite loss
+    EXPECT_EQ(run.out.find("INF"), std::string::npos) << run.out;
+}
+
 } // namespace

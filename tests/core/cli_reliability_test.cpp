@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -47,9 +49,14 @@ protected:
 
     TRun Cli(const std::string& arguments) const
     {
+        return Shell("env LANG=C XDG_CONFIG_HOME=" + Config().string() + " " QUILLABY_BIN_DIR "/quillaby-cli " +
+                     arguments + " 2>" + (m_folder / "stderr").string());
+    }
+
+    // Runs a shell command line that writes its standard error to <folder>/stderr.
+    TRun Shell(const std::string& command) const
+    {
         const fs::path err = m_folder / "stderr";
-        const std::string command = "env LANG=C XDG_CONFIG_HOME=" + Config().string() + " " QUILLABY_BIN_DIR
-                                    "/quillaby-cli " + arguments + " 2>" + err.string();
         TRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;
@@ -136,6 +143,69 @@ TEST_F(CliReliabilityTest, ASettingsFileSetAsideIsReportedOnStandardError)
                            ".bad]\nand the settings start afresh.\n");
     run = Cli("styles --json");  // told once
     EXPECT_EQ(run.err, "");
+}
+
+// Output that does not reach its reader is a failure with a message, for every command.
+TEST_F(CliReliabilityTest, LostOutputIsReportedAndEndsTheCommand)
+{
+    std::string table = "section,flow\n";
+    for (int i = 0; i < 20000; ++i) table += "S" + std::to_string(i) + ",x\n";  // each row: a line on standard error
+    const std::string csv = Write("rows.csv", table).string();
+    const std::string commands[] = {"styles", "styles --json", "size --flow 60", "flowlist --csv",
+                                    "losses --material SGP --flow 60", "eval 1+1", "batch " + csv,
+                                    "batch --json " + csv, "--help", "size --help"};
+    for (const std::string& command : commands) {
+        TRun run = Cli(command + " >/dev/full");
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_NE(run.err.find("the output could not be written (No space left on device)"), std::string::npos)
+            << command << ": " << run.err.substr(0, 300);
+    }
+    // The batch stops when the output is lost instead of sizing 20,000 rows for nobody.
+    const TRun run = Cli("batch " + csv + " >/dev/full");
+    EXPECT_LT(std::count(run.err.begin(), run.err.end(), '\n'), 1000) << run.err.substr(0, 300);
+
+    // A reader that went away, with SIGPIPE ignored as some shells and services do.
+    const fs::path status = m_folder / "status";
+    Shell("(trap '' PIPE; env LANG=C XDG_CONFIG_HOME=" + Config().string() + " " QUILLABY_BIN_DIR
+          "/quillaby-cli batch " + csv + " 2>" + (m_folder / "stderr").string() + "; echo $? >" + status.string() +
+          ") | head -c 1 >/dev/null");
+    std::ifstream in(status);
+    int code = -1;
+    in >> code;
+    EXPECT_EQ(code, 1);
+}
+
+// A style file read through a pipe or a FIFO is read once, so it works like a plain file.
+TEST_F(CliReliabilityTest, StylesFromAPipeOrAFifo)
+{
+    const fs::path styles = Write("s.cfg", kRecord + "\r\n");
+    const fs::path fifo = m_folder / "styles.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string cli = "env LANG=C XDG_CONFIG_HOME=" + Config().string() + " timeout 20 " QUILLABY_BIN_DIR "/quillaby-cli";
+    const TRun fromFifo = Shell("(cat " + styles.string() + " >" + fifo.string() + " &) ; " + cli +
+                                " size --flow 60 --json --styles " + fifo.string() + " 2>" + (m_folder / "stderr").string());
+    ASSERT_EQ(fromFifo.status, 0) << fromFifo.err;
+    EXPECT_EQ(nlohmann::json::parse(fromFifo.out)["style"]["name"], "a\xC3\xBF" "b");  // Windows-1252 without a mark
+    const TRun fromPipe = Shell("cat " + styles.string() + " | " + cli + " size --flow 60 --json --styles /dev/stdin 2>" +
+                                (m_folder / "stderr").string());
+    ASSERT_EQ(fromPipe.status, 0) << fromPipe.err;
+    EXPECT_EQ(nlohmann::json::parse(fromPipe.out)["style"]["name"], "a\xC3\xBF" "b");
+}
+
+// A flow that rounds past the largest number is refused as an overflowing one is, never
+// sized as "INF".
+TEST_F(CliReliabilityTest, AFlowBeyondEveryNumberIsRefused)
+{
+    const TRun overflow = Cli("size --flow 1e400 --json");
+    EXPECT_EQ(overflow.status, 3);
+    for (const std::string flow : {"1.7976931348623157e308", "1.79769313486e308"}) {
+        TRun run = Cli("size --flow " + flow + " --json");
+        EXPECT_EQ(run.status, 3) << flow;
+        EXPECT_EQ(run.out, overflow.out) << flow;
+        run = Cli("size --flow " + flow);
+        EXPECT_NE(run.out.find("Flow: - L/min"), std::string::npos) << flow << ": " << run.out;
+        EXPECT_EQ(run.out.find("INF"), std::string::npos) << flow << ": " << run.out;
+    }
 }
 
 } // namespace

@@ -98,6 +98,7 @@ TEST(EvaluatorTest, DomainErrorsAndOverflowGiveEmptyText)
         {"sqrt(-1)", ""}, {"ln(0)", ""}, {"ln(-1)", ""}, {"log10(-5)", ""},
         {"asin(2)", ""}, {"acos(-2)", ""}, {"exp(1000)", ""}, {"10^400", ""}, {"0^(-1)", ""},
         {"1/10^400", "0"},  // an infinite step with a finite result is fine
+        {"1.7976931348623157e308", ""}, {"1.79769313486231e308", "1.79769313486231E308"},  // rounds up past the largest double / stays below
     });
 }
 

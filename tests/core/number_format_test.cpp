@@ -1,10 +1,15 @@
 #include "calc/NumberFormat.h"
+#include "calc/SizeTable.h"
+#include "calc/TextCompare.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -149,6 +154,8 @@ TEST(ParseNumberTest, AcceptsDecimalTextOnly)
     } cases[] = {
         {"60", true, 60},     {" 2.5 ", true, 2.5}, {"-1.5e3", true, -1500}, {"+.5", true, 0.5},
         {"5.", true, 5},      {"1e400", true, std::numeric_limits<double>::infinity()},
+        {"1.5e400", true, std::numeric_limits<double>::infinity()}, {"-0.01e99999999999999999999", true, -HUGE_VAL},
+        {"123.4e-330", true, 0},  {"0.0000001e-320", true, 0},
         {"", false, 0},       {"1,5", false, 0},    {"3x", false, 0},        {"inf", false, 0},
         {"nan", false, 0},    {"0x10", false, 0},   {"1e", false, 0},        {".", false, 0},
         {"- 1", false, 0},
@@ -169,6 +176,42 @@ TEST(ParseNumberTest, AcceptsDecimalTextOnly)
     EXPECT_FALSE(ParseInteger("2.0", n));
     EXPECT_FALSE(ParseInteger("99999999999", n));
     EXPECT_FALSE(ParseInteger("++1", n));
+}
+
+// Qt sets the C library's locale from the user's environment; in German, French, Russian…
+// "%.2f" writes "16,10". The tests' environment provides de_DE.UTF-8 (scripts/test_locales.sh).
+TEST(NumberTextTest, TheProcessLocaleChangesNoNumber)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the comma-decimal test locale is missing";
+    char check[16];
+    std::snprintf(check, sizeof check, "%.2f", 16.1);
+    EXPECT_STREQ(check, "16,10");  // the locale really is in force
+
+    EXPECT_EQ(FormatFixed2(16.1), "16.10");
+    const TSizeRow row = MakeSizeRow("25", "34.0", "3.2");
+    EXPECT_EQ(row.inner, "27.60");
+    EXPECT_DOUBLE_EQ(row.innerMetres, 0.0276);
+    double v = 0;
+    EXPECT_TRUE(ParseNumber("1.5e400", v));
+    EXPECT_EQ(v, HUGE_VAL);
+    EXPECT_TRUE(ParseNumber("2.5e-400", v));
+    EXPECT_EQ(v, 0);
+    EXPECT_FALSE(ParseNumber("16,10", v));
+    EXPECT_EQ(FormatSignificant(1234.5678, 6), "1234.57");
+    EXPECT_EQ(GeneralNumberText(0.125), "0.125");
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+// In an 8-bit locale the C library's letter case covers bytes that are parts of UTF-8
+// sequences: 0xC3 (the lead byte of "Á") would equal 0xE3 (the lead byte of "あ").
+TEST(NumberTextTest, LetterCaseIsAsciiOnlyInEveryLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.ISO-8859-1"), nullptr) << "the 8-bit test locale is missing";
+    EXPECT_FALSE(EqualsIgnoringCase("\xC3\x81", "\xE3\x81"));
+    EXPECT_TRUE(EqualsIgnoringCase("SgP 1\xC2\xBD", "sgp 1\xC2\xBD"));
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 } // namespace

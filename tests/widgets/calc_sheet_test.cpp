@@ -207,6 +207,11 @@ private slots:
         text = PdfPages(pdf).join(QStringLiteral("\n"));
         QVERIFY(text.contains(Str(522)));
         QVERIFY(text.contains(QStringLiteral("34.7 L/min")));
+        // Without a curve, flush tanks, as for size and as the manual page says.
+        r = Run(kCli, QStringList{QStringLiteral("sheet")} + kFixture +
+                          QStringList{QStringLiteral("--fixture-units"), QStringLiteral("2"), QStringLiteral("--pdf"), pdf});
+        QCOMPARE(r.status, 0);
+        QVERIFY(PdfPages(pdf).join(QStringLiteral("\n")).contains(Str(523)));
 
         // A table of sections, one row of it bad.
         const QString csv = m_temp.filePath(QStringLiteral("sections.csv"));

@@ -5,6 +5,7 @@
 #include "ui/DropDownComboBox.h"
 #include "app/FlowListView.h"
 #include "app/LayoutRules.h"
+#include "calc/NumberFormat.h"
 #include "ui/Strings.h"
 
 #include <QAction>
@@ -136,6 +137,20 @@ private slots:
         CompareRowsWithTheState();
         for (int row = 2; row < 14; ++row)
             for (int column = 1; column <= 4; ++column) QVERIFY(!Text(m_grid, row, column).isEmpty());
+        // The ranges follow from the inside diameters, whatever the locale: each maximum is a
+        // number above the one before, and the largest size holds fixture units on both curves.
+        double previous = 0;
+        for (int row = 2; row < 14; ++row) {
+            double maximum = 0;
+            QVERIFY2(ParseNumber(Text(m_grid, row, 2).remove(u',').toStdString(), maximum) && maximum > previous,
+                     qPrintable(Text(m_grid, row, 2)));
+            previous = maximum;
+        }
+        for (int column : {3, 4}) {
+            double units = 0;
+            QVERIFY2(ParseNumber(Text(m_grid, 13, column).remove(u',').toStdString(), units) && units > 0,
+                     qPrintable(Text(m_grid, 13, column)));
+        }
         QVERIFY(m_recalc->isHidden());
         QCOMPARE(m_grid->currentRow(), 2);
         QCOMPARE(m_grid->currentColumn(), 0);

@@ -109,6 +109,25 @@ private slots:
         QCOMPARE(ThemeColour(QStringLiteral("rgb(1, 2, 3)")), QColor(1, 2, 3));
         QCOMPARE(ThemeColour(QStringLiteral("#abc")), QColor(0xaa, 0xbb, 0xcc));
         QVERIFY(!ThemeColour(QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0)")).isValid());
+        // Out of range as in CSS: clamped, not wrapped or read as 0.
+        QCOMPARE(ThemeColour(QStringLiteral("rgba(99999999999, 0, 0, 1.5)")), QColor(255, 0, 0, 255));
+        QCOMPARE(ThemeColour(QStringLiteral("rgb(256, 0007, 300)")), QColor(255, 7, 255));
+        QCOMPARE(ThemeColour(QStringLiteral("rgba(1, 2, 3, 200%)")).alpha(), 255);
+        QCOMPARE(ThemeColour(QStringLiteral("rgba(1, 2, 3, 50%)")).alpha(), 128);
+    }
+
+    void bracesInQuotedValues()
+    {
+        QString error;
+        const auto sheet = ParseTheme(QByteArrayLiteral("QLabel { font-family: \"a;b{c}\"; color: red }\n"
+                                                        "QuillabyColours { size-text: #010203 }"),
+                                      error);
+        QVERIFY2(sheet.has_value(), qPrintable(error));
+        QCOMPARE(sheet->rules.size(), 2);
+        QCOMPARE(sheet->rules[0].Value(QStringLiteral("font-family")), QStringLiteral("\"a;b{c}\""));
+        QCOMPARE(sheet->rules[0].Value(QStringLiteral("color")), QStringLiteral("red"));
+        QCOMPARE(sheet->colours.sizeText, QColor(1, 2, 3));
+        QVERIFY(!ParseTheme(QByteArrayLiteral("QLabel { color: red } }"), error).has_value());
     }
 
     void shipped_data()
