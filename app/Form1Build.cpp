@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QRadioButton>
 #include <QStackedLayout>
 #include <QTableWidget>
@@ -231,7 +232,11 @@ void TForm1::BuildStatusBar()
     // The logo line and its shadow one pixel right and down.
     LogoShadow = Named(new QLabel(BotmCp), "LogoShadow");
     LogoText = Named(new QLabel(BotmCp), "LogoText");
-    LogoShadow->setStyleSheet(QStringLiteral("color: #a0a0a0;"));
+    // Its grey through the palette, not a style sheet of its own: a widget's own style sheet
+    // takes the application's font over the caption font set on it, and the line is cut.
+    QPalette shadow = LogoShadow->palette();
+    shadow.setColor(QPalette::WindowText, QColor(0xa0, 0xa0, 0xa0));
+    LogoShadow->setPalette(shadow);
 }
 
 void TForm1::BuildPopupMenu()
