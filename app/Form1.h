@@ -33,6 +33,7 @@ class QTimer;
 class QToolButton;
 class TDropDownComboBox;
 class TChartForm;
+class TSystemForm;
 class TFlowGrid;
 class TSizeListDelegate;
 class TSkinManager;
@@ -87,6 +88,8 @@ public:
     int ChosenSize() const { return m_chosenSize; }
     // The friction-loss chart window while it is open.
     TChartForm* ChartForm() const;
+    // The system window while it is open.
+    TSystemForm* SystemForm() const;
 
 signals:
     // A style was applied: sizes, ranges and units may all have changed.
@@ -113,6 +116,8 @@ public slots:
     // The friction-loss chart and the calculation sheet (Form1Chart.cpp).
     void FrictionChart1Click();
     void CalcSheet1Click();
+    // The system window (Form1System.cpp).
+    void System1Click();
     // The two pages of the window and the flow list (Form1FlowList.cpp).
     void FlowList1Click();
     void NextPageClick();
@@ -269,6 +274,7 @@ public:
     TSkinManager* SKM = nullptr;
     QAction* FrictionChart1 = nullptr;
     QAction* CalcSheet1 = nullptr;
+    QAction* System1 = nullptr;
 
 private:
     TForm1Options m_options;
@@ -306,4 +312,5 @@ private:
     QString m_copiedText;  // the text a result field last put on the clipboard
     int m_chosenSize = -1;
     QPointer<TChartForm> m_chartForm;
+    QPointer<TSystemForm> m_systemForm;
 };

@@ -1,15 +1,12 @@
 #include "chart/ChartForm.h"
 
+#include "chart/ChartExport.h"
 #include "chart/FrictionChartView.h"
-#include "ui/MessageBox.h"
 #include "ui/Strings.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 TChartForm::TChartForm(const TSizingState& state, std::function<int()> chosen, QWidget* parent)
@@ -52,39 +49,6 @@ void TChartForm::SaveClick(bool svg)
     else ExportPng(path);
 }
 
-namespace {
+bool TChartForm::ExportPng(const QString& path) { return SaveViewPng(m_view, path, this); }
 
-bool Failed(QWidget* parent, const QString& path)
-{
-    MessageBox::Error(parent, Str(527) + path + Str(528));
-    return false;
-}
-
-} // namespace
-
-bool TChartForm::ExportPng(const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failed(this, path);
-    if (!m_view->grab().save(&file, "PNG") || !file.commit()) return Failed(this, path);
-    return true;
-}
-
-bool TChartForm::ExportSvg(const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failed(this, path);
-    {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(m_view->size());
-        svg.setViewBox(QRect(QPoint(0, 0), m_view->size()));
-        svg.setTitle(Str(702));
-        QPainter painter;
-        if (!painter.begin(&svg)) return Failed(this, path);
-        m_view->render(&painter);
-        painter.end();
-    }
-    if (!file.commit()) return Failed(this, path);
-    return true;
-}
+bool TChartForm::ExportSvg(const QString& path) { return SaveViewSvg(m_view, path, Str(702), this); }

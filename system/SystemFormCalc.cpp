@@ -1,0 +1,241 @@
+// The system window's calculation: the grid's rows through the core, the results and marks
+// back into the grid, the status line and the pressure profile.
+#include "system/SystemForm.h"
+
+#include "calc/NumberFormat.h"
+#include "calc/Units.h"
+#include "chart/PressureProfileView.h"
+#include "data/BatchSizing.h"
+#include "system/SectionTable.h"
+#include "ui/Strings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr size_t kId = static_cast<size_t>(TSystemColumn::Section);
+constexpr size_t kFrom = static_cast<size_t>(TSystemColumn::From);
+
+// The line a message of the core names ("line 12: …" in any language): its first number.
+int LineOf(const std::string& message)
+{
+    size_t i = message.find_first_of("0123456789");
+    if (i == std::string::npos) return -1;
+    int line = 0;
+    for (; i < message.size() && message[i] >= '0' && message[i] <= '9' && line < 100'000'000; ++i)
+        line = line * 10 + (message[i] - '0');
+    return line;
+}
+
+// Depth of every row in the tree of ids, for the indentation: 0 for a section fed by the
+// supply, and for one whose `from` names no row or runs in a loop.
+std::vector<int> Depths(const TSectionRows& rows, std::vector<int>& parent)
+{
+    const size_t n = rows.size();
+    std::unordered_map<std::string, int> byId;
+    byId.reserve(n);
+    for (size_t r = 0; r < n; ++r)
+        if (!(*rows[r]).fields[kId].empty()) byId.emplace((*rows[r]).fields[kId], static_cast<int>(r));
+    parent.assign(n, -1);
+    for (size_t r = 0; r < n; ++r) {
+        const std::string& from = (*rows[r]).fields[kFrom];
+        if (from.empty()) continue;
+        const auto it = byId.find(from);
+        if (it != byId.end() && it->second != static_cast<int>(r)) parent[r] = it->second;
+    }
+    std::vector<int> depth(n, -1);
+    std::vector<size_t> chain;
+    for (size_t r = 0; r < n; ++r) {
+        if (depth[r] >= 0) continue;
+        chain.clear();
+        int at = static_cast<int>(r);
+        // Walk up until a known depth, the supply, or a row met again (a loop).
+        while (at >= 0 && depth[static_cast<size_t>(at)] == -1) {
+            depth[static_cast<size_t>(at)] = -2;  // on the walk
+            chain.push_back(static_cast<size_t>(at));
+            at = parent[static_cast<size_t>(at)];
+        }
+        int d = at >= 0 && depth[static_cast<size_t>(at)] >= 0 ? depth[static_cast<size_t>(at)] + 1 : 0;
+        if (at >= 0 && depth[static_cast<size_t>(at)] == -2) d = 0;  // a loop
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) depth[*it] = d++;
+    }
+    return depth;
+}
+
+} // namespace
+
+void TSystemForm::ScheduleRecalc()
+{
+    if (m_pending) return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_pending) RecalculateNow();
+    });
+}
+
+void TSystemForm::RecalculateNow()
+{
+    m_pending = false;
+    const TSectionRows& rows = m_table->Rows();
+    const size_t n = rows.size();
+    std::vector<int> parent;
+    const std::vector<int> depth = Depths(rows, parent);
+    std::vector<TSectionView> views(n);
+    for (size_t r = 0; r < n; ++r) views[r].depth = depth[r];
+
+    class TActive : public TReporter {
+    public:
+        void Error(const std::string&) override {}
+        std::string Text(int number) const override { return Str(number).toStdString(); }
+    } active;
+    std::string settingsError;
+    int badSetting = -1;
+    m_settingsRead = SystemSettingsOf(m_shown.typed, m_state, m_settings, settingsError, badSetting, active);
+    SetHeadings();
+    // The placeholders show the defaults an empty field stands for.
+    MinValveEdit->setPlaceholderText(Q(FormatSignificant(DefaultRequiredPressure(m_state, true, m_settings.pressureUnit), 3, false, false)));
+    MinTankEdit->setPlaceholderText(Q(FormatSignificant(DefaultRequiredPressure(m_state, false, m_settings.pressureUnit), 3, false, false)));
+    UnitBox->setItemText(0, Q(PressureUnitLabel(DefaultPressureUnit(m_state))) + QStringLiteral(" *"));
+
+    QStringList status;
+    m_result = TSystemResult{};
+    if (!m_settingsRead) {
+        status << Q(settingsError);
+    } else {
+        std::vector<TSystemSection> sections(n);
+        for (size_t r = 0; r < n; ++r) {
+            sections[r] = *rows[r];
+            sections[r].line = r + 1;
+        }
+        m_result = SizeSystem(sections, m_state, m_settings, active);
+    }
+    const TSystemResult& res = m_result;
+    const QString unit = Q(PressureUnitLabel(m_settings.pressureUnit));
+    if (res.status == TSystemStatus::TreeError && m_settingsRead) {
+        for (const std::string& e : res.treeErrors) {
+            const int line = LineOf(e);
+            if (line >= 1 && static_cast<size_t>(line) <= n) {
+                TSectionView& v = views[static_cast<size_t>(line - 1)];
+                v.treeFault = true;
+                if (v.message.isEmpty()) v.message = Q(e);
+            }
+        }
+        if (!res.treeErrors.empty()) {
+            QString first = Str(1292) + u' ' + Q(res.treeErrors.front());
+            if (res.treeErrors.size() > 1) first += QStringLiteral(" (+%1)").arg(res.treeErrors.size() - 1);
+            status << first;
+        }
+    }
+    QStringList negative;
+    QString firstError;
+    for (size_t r = 0; r < res.sections.size() && r < n; ++r) {
+        const TSystemSectionResult& s = res.sections[r];
+        TSectionView& v = views[r];
+        if (!s.error.empty()) {
+            v.message = Q(s.error);
+            v.badColumn = s.errorColumn;
+            if (s.errorColumn < 0) v.treeFault = v.treeFault || res.status == TSystemStatus::TreeError;
+            if (firstError.isEmpty()) firstError = Q(s.error);
+        }
+        const TSystemRowTexts t = SystemRowTexts(s);
+        QString units;
+        if (s.demandKnown) {
+            units = Q(FormatSignificant(s.valveUnits + s.tankUnits, 4, true, false));
+            if (!t.curve.empty()) units += u' ' + Q(t.curve);
+        }
+        v.results = {units, Q(t.designFlow), Q(t.size), Q(t.velocity), Q(t.lossRate), Q(t.equivalentLength),
+                     Q(t.sectionLoss), Q(t.endPressure), Q(t.margin)};
+        v.onPath = s.onCriticalPath;
+        v.critical = res.critical == static_cast<int>(r);
+        v.negative = s.hasRequired && s.pressureKnown && s.margin < 0;
+        if (v.negative) negative << Q((*rows[r]).fields[kId]);
+    }
+    if (!firstError.isEmpty()) {
+        QString text = firstError;
+        if (res.errorCount > 1) text += QStringLiteral(" (+%1)").arg(res.errorCount - 1);
+        status << text;
+    }
+    if (res.status == TSystemStatus::NotSettled) status << Str(1114);
+    if (!negative.isEmpty()) {
+        QStringList shown = negative.mid(0, 5);
+        if (negative.size() > 5) shown << QStringLiteral("…");
+        status << QStringLiteral("! ") + Str(1291) + u' ' + shown.join(QStringLiteral(", "));
+    }
+    if (res.critical >= 0 && static_cast<size_t>(res.critical) < res.sections.size()) {
+        const TSystemSectionResult& c = res.sections[static_cast<size_t>(res.critical)];
+        status << QStringLiteral("★ ") + Str(1289) + u' ' + Q((*rows[static_cast<size_t>(res.critical)]).fields[kId]) + QStringLiteral(", ") +
+                      Str(1290) + u' ' + Q(SystemRowTexts(c).margin).trimmed() + u' ' + unit;
+    }
+    m_table->SetViews(std::move(views));
+    StatusText->setText(status.join(QStringLiteral("  —  ")));
+    ShowProfile();
+}
+
+TPressureProfile TSystemForm::ProfileOf(const std::vector<size_t>& path) const
+{
+    TPressureProfile p;
+    p.title = Str(1297) + QStringLiteral(" — ") + (TitleEdit->text().isEmpty() ? Str(1252) : TitleEdit->text()) +
+              QStringLiteral(" — ") + Q(m_style.Name);
+    p.pressureUnit = Q(PressureUnitLabel(m_settings.pressureUnit));
+    p.lengthUnit = Q(LengthUnitLabel(m_state.sizeUnit));
+    if (!m_settingsRead) return p;
+    const TSectionRows& rows = m_table->Rows();
+    // Rise in the length unit to pressure: metres (feet when the sizes are inches) of water.
+    const double perLength = (m_state.sizeUnit == 1 ? 0.3048 : 1.0) * 9.80665 / PressureUnitKPa(m_settings.pressureUnit);
+    double distance = 0, pressure = m_settings.supply, still = m_settings.supply;
+    for (size_t i : path) {
+        if (i >= rows.size() || i >= m_result.sections.size()) break;
+        const TSystemSectionResult& s = m_result.sections[i];
+        if (!s.pressureKnown) break;
+        double length = 0, rise = 0;
+        if (!ParseNumber((*rows[i]).Field(TSystemColumn::Length), length) || !(length >= 0)) length = 0;
+        if (!ParseNumber((*rows[i]).Field(TSystemColumn::Rise), rise)) rise = 0;
+        TProfileStep step;
+        step.section = Q((*rows[i]).fields[kId]);
+        step.start = distance;
+        step.end = distance + length;
+        step.pressureStart = pressure;
+        step.pressureEnd = s.endPressure;
+        step.staticStart = still;
+        step.staticEnd = still - rise * perLength;
+        const TSystemRowTexts t = SystemRowTexts(s);
+        step.pressureText = Q(t.endPressure).trimmed();
+        step.marginText = s.hasRequired ? Q(t.margin).trimmed() : QString();
+        p.steps.push_back(step);
+        distance = step.end;
+        pressure = step.pressureEnd;
+        still = step.staticEnd;
+        p.hasRequired = s.hasRequired;
+        p.required = s.required;
+    }
+    return p;
+}
+
+const TPressureProfile& TSystemForm::Profile() const { return m_profile->Profile(); }
+
+// The critical path, or the path from the supply to the current row.
+void TSystemForm::ShowProfile()
+{
+    std::vector<size_t> path;
+    if (ProfileBox->currentIndex() == 1) {
+        const QModelIndex at = Grid->currentIndex();
+        std::vector<int> parent;
+        Depths(m_table->Rows(), parent);
+        const size_t n = parent.size();
+        for (int r = at.isValid() ? at.row() : -1; r >= 0 && path.size() <= n; r = parent[static_cast<size_t>(r)])
+            path.insert(path.begin(), static_cast<size_t>(r));
+        if (path.size() > n) path.clear();  // a loop
+    } else {
+        path = m_result.path;
+    }
+    m_profile->SetProfile(ProfileOf(path));
+}

@@ -1,0 +1,4 @@
+// The system window's calculation sheet.
+#include "system/SystemForm.h"
+
+void TSystemForm::SheetClick() {}
