@@ -167,6 +167,12 @@ bool ParseSystemProject(std::string_view text, TSystemProject& project, std::str
         error = texts.Text(1104);
         return false;
     }
+    // Anything that does not even begin as a JSON object (a CSV table, a text in UTF-16) is
+    // told as what it is rather than as a damaged project.
+    if (!LooksLikeSystemProject(text)) {
+        error = texts.Text(1101);
+        return false;
+    }
     json doc;
     try {
         doc = json::parse(text.begin(), text.end(), nullptr, true, false);

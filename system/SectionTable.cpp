@@ -336,9 +336,21 @@ void TSectionTable::SetRows(TSectionRows rows)
 
 void TSectionTable::SetViews(std::vector<TSectionView> views)
 {
+    // Only the results and the indentation of ids change: a change signalled over the inputs
+    // would put the model's text back into an editor the user is typing in. The marks on the
+    // input cells are repainted by the view.
+    const size_t n = m_rows.size();
+    std::vector<TSectionView> old = std::move(m_views);
     m_views = std::move(views);
-    if (rowCount() == 0) return;
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (n == 0) return;
+    for (size_t r = 0; r < n; ++r) {
+        const int depth = r < old.size() ? old[r].depth : 0;
+        if (View(static_cast<int>(r)).depth != depth) {
+            const QModelIndex id = index(static_cast<int>(r), kId);
+            emit dataChanged(id, id, {Qt::DisplayRole});
+        }
+    }
+    emit dataChanged(index(0, kInputColumnCount), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 

@@ -124,7 +124,9 @@ void TSystemForm::BuildControls()
     Grid = Named(new QTableView(this), "SectionGrid");
     Grid->setModel(m_table);
     Grid->setItemDelegate(new TSectionDelegate(Grid));
-    Grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // As in a spreadsheet: typing starts an edit, arrows move between cells.
+    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);

@@ -176,6 +176,7 @@ void TSystemForm::RecalculateNow()
                       Str(1290) + u' ' + Q(SystemRowTexts(c).margin).trimmed() + u' ' + unit;
     }
     m_table->SetViews(std::move(views));
+    Grid->viewport()->update();
     StatusText->setText(status.join(QStringLiteral("  —  ")));
     ShowProfile();
 }
