@@ -274,6 +274,13 @@ TSizeResult SizeFlow(TSizingState& state, const std::string& flowText)
         state.lossTexts.push_back(FormatSignificant(loss * lossFactor, 4, true, true));
     }
 
+    return ChooseSize(state, Q);
+}
+
+TSizeResult ChooseSize(const TSizingState& state, double Q)
+{
+    TSizeResult result;
+    if (!(Q > 0)) return result;
     const size_t n = state.rangeHigh.size();
     for (size_t i = 0; i < n; ++i) {
         if (state.rangeLow[i] <= Q && Q <= state.rangeHigh[i]) {

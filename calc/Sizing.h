@@ -67,6 +67,10 @@ void RecalculateFlowList(TSizingState& state, std::vector<std::string>& recVeloc
 // texts, then chooses the first size whose range holds the flow.
 TSizeResult SizeFlow(TSizingState& state, const std::string& flowText);
 
+// The size choice of SizeFlow alone, for a flow Q (m³/s) already converted: the first size
+// whose range holds Q, without touching the state's per-size texts.
+TSizeResult ChooseSize(const TSizingState& state, double Q);
+
 // True when size i is to be highlighted: it has a result and its range (with a lower flow
 // of 0 above the first size read as the previous size's upper flow) holds lastFlow.
 bool SizeFits(const TSizingState& state, size_t i);

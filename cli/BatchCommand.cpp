@@ -116,12 +116,7 @@ void RunBatch(const TBatchOptions& o)
     Prepare(o, s);
 
     std::ifstream file;
-    std::istream* in = &std::cin;
-    if (o.file != "-") {
-        file.open(o.file, std::ios::binary);
-        if (!file) Fail("The file " + o.file + " cannot be opened for reading.", kExitFiles);
-        in = &file;
-    }
+    std::istream* in = &OpenInput(o.file, file);
 
     TBatchSizer batch(s.state, s.reporter);
     TBatchWriter writer(s, o.json);

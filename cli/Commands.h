@@ -1,4 +1,6 @@
 #pragma once
+#include "data/TableText.h"
+
 #include <string>
 
 namespace CLI {
@@ -15,6 +17,7 @@ void AddSizeCommands(CLI::App& app);    // size, flowlist
 void AddEvalCommand(CLI::App& app);
 void AddStylesCommand(CLI::App& app);
 void AddBatchCommand(CLI::App& app);
+void AddSystemCommand(CLI::App& app);
 // The sheet is drawn by quillaby-sheet beside this program (it needs Qt); the command
 // checks its options and hands the command line on.
 void AddSheetCommand(CLI::App& app, int argc, char** argv);
@@ -26,6 +29,4 @@ std::string ProgramFolder();
 std::string PadLeft(const std::string& text, size_t width);
 std::string PadRight(const std::string& text, size_t width);
 
-// One field of a CSV line: quoted, its quotes doubled, when it holds a comma, a quote or a
-// line break; as it is otherwise.
-std::string CsvField(const std::string& text);
+// CsvField: one field of a CSV line (data/TableText.h).

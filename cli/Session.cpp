@@ -47,6 +47,14 @@ bool LoadCliStyles(const std::string& path, const TPipeCatalogue& catalogue, TSt
     throw CLI::RuntimeError(status);
 }
 
+std::istream& OpenInput(const std::string& path, std::ifstream& file)
+{
+    if (path == "-") return std::cin;
+    file.open(path, std::ios::binary);
+    if (!file) Fail("The file " + path + " cannot be opened for reading.", kExitFiles);
+    return file;
+}
+
 // Loads everything and applies the chosen style with an empty flow field, as a style change does.
 void Prepare(const TSizeOptions& o, TSession& s)
 {

@@ -6,6 +6,7 @@
 #include "data/Catalogue.h"
 #include "data/SelectionStyle.h"
 
+#include <fstream>
 #include <string>
 
 namespace CLI {
@@ -34,6 +35,10 @@ struct TSession {
 
 // Prints the message and ends the command with the exit status.
 [[noreturn]] void Fail(const std::string& message, int status);
+
+// The input a command reads: standard input for "-", else the file opened into `file`;
+// ends the command (exit status 1) when it cannot be opened.
+std::istream& OpenInput(const std::string& path, std::ifstream& file);
 
 // Loads everything and applies the chosen style with an empty flow field, as a style change
 // does; ends the command (exit status 1) when that cannot be done.

@@ -32,17 +32,6 @@ std::string PadRight(const std::string& text, size_t width)
     return n >= width ? text : text + std::string(width - n, ' ');
 }
 
-std::string CsvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 namespace {
 
 int Run(CLI::App& app, int argc, char** argv)
@@ -73,6 +62,7 @@ int main(int argc, char** argv)
         AddEvalCommand(app);
         AddStylesCommand(app);
         AddBatchCommand(app);
+        AddSystemCommand(app);
         AddSheetCommand(app, argc, argv);
         status = Run(app, argc, argv);
     } catch (const std::exception& e) {

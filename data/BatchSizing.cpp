@@ -2,6 +2,7 @@
 
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
+#include "data/TableText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,25 +25,6 @@ constexpr int kFixtureUnitsTooLarge = 501;
 constexpr int kNoSizeFits = 509;
 
 constexpr double kMetresPerFoot = 0.3048;
-
-std::string Trim(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return std::string(text);
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string out = Trim(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool Blank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
 
 } // namespace
 
@@ -73,7 +55,7 @@ bool TBatchSizer::SetHeader(const std::vector<std::string>& fields, std::string&
     m_headerFields = fields.size();
     const auto& names = BatchColumnNames();
     for (size_t i = 0; i < fields.size(); ++i) {
-        const std::string name = Lower(fields[i]);
+        const std::string name = LowerTrimmed(fields[i]);
         const auto it = std::find_if(names.begin(), names.end(), [&](const char* n) { return name == n; });
         if (it == names.end()) {
             unknown.push_back(fields[i]);
@@ -109,7 +91,7 @@ void TBatchSizer::Fail(TBatchRow& row, int textNumber, const std::string& detail
 
 bool TBatchSizer::SizeRow(size_t line, const std::vector<std::string>& fields, TBatchRow& row)
 {
-    if (std::all_of(fields.begin(), fields.end(), Blank)) return false;
+    if (std::all_of(fields.begin(), fields.end(), IsBlank)) return false;
     row = TBatchRow{};
     row.line = line;
     row.section = Field(fields, TBatchColumn::Section);
@@ -123,12 +105,12 @@ bool TBatchSizer::SizeRow(size_t line, const std::vector<std::string>& fields, T
         Fail(row, kTooManyFields, " (" + std::to_string(fields.size()) + " > " + std::to_string(m_headerFields) + ")");
         return true;
     }
-    const bool hasFlow = !Blank(row.flow), hasFixtureUnits = !Blank(row.fixtureUnits);
+    const bool hasFlow = !IsBlank(row.flow), hasFixtureUnits = !IsBlank(row.fixtureUnits);
     if (!hasFlow && !hasFixtureUnits) return Fail(row, kNoFlow), true;
     if (hasFlow && hasFixtureUnits) return Fail(row, kFlowAndFixtureUnits), true;
 
     double length = 0;
-    const bool hasLength = !Blank(row.length);
+    const bool hasLength = !IsBlank(row.length);
     if (hasLength && (!ParseNumber(row.length, length) || !std::isfinite(length) || length < 0))
         return Fail(row, kBadLength, ": \"" + row.length + "\""), true;
 
@@ -143,7 +125,7 @@ bool TBatchSizer::SizeRow(size_t line, const std::vector<std::string>& fields, T
         double units = 0;
         if (!ParseNumber(row.fixtureUnits, units) || !std::isfinite(units) || !(units > 0))
             return Fail(row, kBadFixtureUnits, ": \"" + row.fixtureUnits + "\""), true;
-        const std::string curve = Lower(row.curve);
+        const std::string curve = LowerTrimmed(row.curve);
         const bool valves = curve == "valve" || curve == "valves";
         if (!valves && curve != "tank" && curve != "tanks")
             return Fail(row, kBadCurve, ": \"" + row.curve + "\""), true;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <iosfwd>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,9 @@ inline constexpr const char* kFittingRatiosFile = "Quillaby_fittings.dat";
 // Reads "name, L/D" lines (";" comment lines, names as the count columns spell them) over
 // `ratios`; kinds the file does not name keep their value. False with "line N: …" in `error`
 // for an unknown name or a ratio that is not a number ≥ 0; `ratios` is then unchanged.
+// Messages in the active language with `texts`, the program's English without.
 bool ReadFittingRatios(std::istream& in, TFittingRatios& ratios, std::string& error);
+bool ReadFittingRatios(std::istream& in, const TReporter& texts, TFittingRatios& ratios, std::string& error);
 
 enum class TPressureUnit { KPa, Psi, MAq };
 enum class TSystemMode { Limits, Budget };
@@ -141,11 +144,11 @@ struct TSystemSectionResult {
     bool pressureKnown = false;
     double endPressure = 0;  // pressure unit
     bool hasRequired = false;  // own fixture units or flow: the far end needs a pressure
-    double required = 0;       // pressure unit
-    double margin = 0;         // endPressure − required, when both are known
+    double required = 0;       // pressure unit; NaN when its min_pressure cell does not read
+    double margin = 0;         // endPressure − required; NaN unless both are known
     // Budget mode: the smallest allowable loss rate of the paths through this section
     // (style's loss unit); NaN in limits mode or when no path through it has one.
-    double allowableRate = 0;
+    double allowableRate = std::numeric_limits<double>::quiet_NaN();
     bool onCriticalPath = false;
     // Why the row has no figure or fails: "line N: …"; empty when it is sound. A row that is
     // only short of figures because of a fault above or below it carries no text.

@@ -1,0 +1,251 @@
+// quillaby-cli system: a whole building's tree of sections sized with one style, and the
+// pressure left at every fixture checked against what it needs.
+#include "calc/NumberFormat.h"
+#include "calc/Units.h"
+#include "cli/Commands.h"
+#include "cli/Session.h"
+#include "data/BatchSizing.h"
+#include "data/SelectionStyle.h"
+#include "data/SystemSizing.h"
+#include "data/SystemText.h"
+#include "data/TextFile.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct TSystemOptions : TSizeOptions {
+    std::string file;
+    std::string supply;
+    std::string pressureUnit;
+    std::string mode = "limits";
+    std::string minValve, minTank;
+};
+
+const char* StatusText(TSystemStatus status)
+{
+    switch (status) {
+    case TSystemStatus::Ok: return "ok";
+    case TSystemStatus::NegativeMargin: return "negative margin";
+    case TSystemStatus::NotSized: return "not sized";
+    case TSystemStatus::NotSettled: return "not settled";
+    case TSystemStatus::TreeError: break;
+    }
+    return "tree error";
+}
+
+// A pressure option: a plain decimal number of 0 or more, read without the locale.
+CLI::Validator PressureValidator()
+{
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0;
+            if (ParseNumber(text, value) && std::isfinite(value) && value >= 0) return "";
+            return "not a pressure (a number of 0 or more): " + text;
+        },
+        "PRESSURE");
+}
+
+double Pressure(const std::string& text)
+{
+    double value = 0;
+    ParseNumber(text, value);  // checked by PressureValidator
+    return value;
+}
+
+TFittingRatios LoadFittingRatios(const TReporter& texts)
+{
+    TFittingRatios ratios = DefaultFittingRatios();
+    const std::string path = JoinPath(ProgramFolder(), kFittingRatiosFile);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return ratios;  // without the file the published ratios hold
+    std::string error;
+    if (!ReadFittingRatios(in, texts, ratios, error)) Fail(path + ": " + error, kExitFiles);
+    return ratios;
+}
+
+struct TColumnUnits {
+    std::string flow, size, velocity, loss, length, pressure;
+};
+
+TColumnUnits Units(const TSession& s, const TSystemSettings& settings)
+{
+    const TSizingState& st = s.state;
+    return {UnitLabel(TQuantity::Flow, st.flowUnit),
+            s.reporter.Text(SizeTagString(st.materialCode, st.sizeUnit)),
+            UnitLabel(TQuantity::Velocity, st.velocityUnit),
+            UnitLabel(TQuantity::Loss, st.lossUnit),
+            LengthUnitLabel(st.sizeUnit),
+            PressureUnitLabel(settings.pressureUnit)};
+}
+
+void WriteCsv(const TSession& s, const TSystemSettings& settings, const std::vector<TSystemSection>& sections,
+              const TSystemResult& result, std::ostream& out)
+{
+    const TColumnUnits u = Units(s, settings);
+    const std::string p = " [" + u.pressure + "]";
+    out << "line,section,from,valve_fixture_units,tank_fixture_units,curve," << CsvField("design_flow [" + u.flow + "]")
+        << ",size " << u.size << ",velocity [" << u.velocity << "],loss_rate [" << u.loss << "],allowable_rate ["
+        << u.loss << "],equivalent_length [" << u.length << "],section_loss" << p << ",end_pressure" << p
+        << ",required_pressure" << p << ",margin" << p << ",critical_path,message\r\n";
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const TSystemSectionResult& r = result.sections[i];
+        if (r.blank) continue;
+        const TSystemRowTexts t = SystemRowTexts(r);
+        out << sections[i].line << ',' << CsvField(Trim(sections[i].Field(TSystemColumn::Section))) << ','
+            << CsvField(Trim(sections[i].Field(TSystemColumn::From))) << ',' << t.valveUnits << ',' << t.tankUnits << ','
+            << t.curve << ',' << t.designFlow << ',' << CsvField(t.size) << ',' << t.velocity << ',' << t.lossRate << ','
+            << t.allowableRate << ',' << t.equivalentLength << ',' << t.sectionLoss << ',' << t.endPressure << ','
+            << t.required << ',' << t.margin << ',' << (r.onCriticalPath ? "*" : "") << ',' << CsvField(r.error)
+            << "\r\n";
+    }
+    // The last line: the critical section, its margin and how the run ended.
+    std::string id, margin;
+    if (result.critical >= 0) {
+        const size_t c = static_cast<size_t>(result.critical);
+        id = Trim(sections[c].Field(TSystemColumn::Section));
+        margin = SystemRowTexts(result.sections[c]).margin;
+    }
+    out << "critical," << CsvField(id) << ",,,,,,,,,,,,,," << margin << ',' << (id.empty() ? "" : "*") << ','
+        << StatusText(result.status) << "\r\n";
+}
+
+void WriteJson(const TSession& s, const TSystemSettings& settings, const TSystemOptions& o,
+               const std::vector<TSystemSection>& sections, const TSystemResult& result, std::ostream& out)
+{
+    const TColumnUnits u = Units(s, settings);
+    const TSelectionStyle& style = s.styles[static_cast<size_t>(s.state.styleIndex)];
+    nlohmann::ordered_json j;
+    j["style"] = {{"index", s.state.styleIndex}, {"name", style.Name}, {"summary", StyleSummaryText(style, "ENU")}};
+    j["units"] = {{"flow", u.flow},     {"size", u.size},         {"velocity", u.velocity},
+                  {"loss", u.loss},     {"length", u.length},     {"pressure", u.pressure}};
+    j["mode"] = o.mode;
+    j["supply"] = FormatSignificant(settings.supply, 4, false, true);
+    j["default_required"] = {{"valve", FormatSignificant(settings.minValve, 4, false, true)},
+                             {"tank", FormatSignificant(settings.minTank, 4, false, true)}};
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const TSystemSectionResult& r = result.sections[i];
+        if (r.blank) continue;
+        const TSystemRowTexts t = SystemRowTexts(r);
+        rows.push_back({{"line", sections[i].line},
+                        {"section", Trim(sections[i].Field(TSystemColumn::Section))},
+                        {"from", Trim(sections[i].Field(TSystemColumn::From))},
+                        {"valve_fixture_units", t.valveUnits},
+                        {"tank_fixture_units", t.tankUnits},
+                        {"curve", t.curve},
+                        {"design_flow", t.designFlow},
+                        {"size", t.size},
+                        {"velocity", t.velocity},
+                        {"loss_rate", t.lossRate},
+                        {"allowable_rate", t.allowableRate},
+                        {"equivalent_length", t.equivalentLength},
+                        {"section_loss", t.sectionLoss},
+                        {"end_pressure", t.endPressure},
+                        {"required_pressure", t.required},
+                        {"margin", t.margin},
+                        {"critical_path", r.onCriticalPath},
+                        {"message", r.error}});
+    }
+    j["sections"] = std::move(rows);
+    if (result.critical >= 0) {
+        const size_t c = static_cast<size_t>(result.critical);
+        j["critical"] = {{"section", Trim(sections[c].Field(TSystemColumn::Section))},
+                         {"line", sections[c].line},
+                         {"margin", SystemRowTexts(result.sections[c]).margin},
+                         {"margin_value", result.sections[c].margin}};
+    } else {
+        j["critical"] = nullptr;
+    }
+    nlohmann::ordered_json path = nlohmann::ordered_json::array();
+    for (size_t i : result.path) path.push_back(Trim(sections[i].Field(TSystemColumn::Section)));
+    j["path"] = std::move(path);
+    j["status"] = StatusText(result.status);
+    if (settings.mode == TSystemMode::Budget) j["rounds"] = result.rounds;
+    out << j.dump(2) << "\n";
+}
+
+void RunSystem(const TSystemOptions& o)
+{
+    TSession s;
+    Prepare(o, s);
+    TSystemSettings settings = DefaultSystemSettings(s.state, Pressure(o.supply));
+    if (!o.pressureUnit.empty()) {
+        ParsePressureUnit(o.pressureUnit, settings.pressureUnit);  // checked by the option
+        settings.minValve = DefaultRequiredPressure(s.state, true, settings.pressureUnit);
+        settings.minTank = DefaultRequiredPressure(s.state, false, settings.pressureUnit);
+    }
+    if (!o.minValve.empty()) settings.minValve = Pressure(o.minValve);
+    if (!o.minTank.empty()) settings.minTank = Pressure(o.minTank);
+    settings.mode = o.mode == "budget" ? TSystemMode::Budget : TSystemMode::Limits;
+    settings.ratios = LoadFittingRatios(s.reporter);
+
+    std::ifstream file;
+    std::istream* in = &OpenInput(o.file, file);
+    std::vector<TSystemSection> sections;
+    const TSectionTableRead read = ReadSectionTable(*in, s.reporter, sections);
+    for (const std::string& note : read.notes) std::cerr << o.file << ": " << note << "\n";
+    if (!read.ok) Fail(o.file + ": " + read.error, kExitFiles);
+    if (sections.empty()) Fail(o.file + ": the table holds no section.", kExitFiles);
+
+    const TSystemResult result = SizeSystem(sections, s.state, settings, s.reporter);
+    if (result.status == TSystemStatus::TreeError) {
+        for (const std::string& error : result.treeErrors) std::cerr << o.file << ": " << error << "\n";
+        throw CLI::RuntimeError(kExitFiles);
+    }
+    for (const TSystemSectionResult& r : result.sections)
+        if (!r.error.empty()) std::cerr << o.file << ": " << r.error << "\n";
+    if (result.status == TSystemStatus::NotSettled) std::cerr << o.file << ": " << s.reporter.Text(kTextNotSettled) << "\n";
+
+    // Written whole once everything is known, so a failure never leaves half a table.
+    std::ostringstream out;
+    if (o.json) WriteJson(s, settings, o, sections, result, out);
+    else WriteCsv(s, settings, sections, result, out);
+    std::cout << out.str();
+    std::cout.flush();
+    if (result.status != TSystemStatus::Ok) throw CLI::RuntimeError(kExitNoSize);
+}
+
+} // namespace
+
+void AddSystemCommand(CLI::App& app)
+{
+    auto options = std::make_shared<TSystemOptions>();
+    CLI::App* sub = app.add_subcommand(
+        "system", "Size a whole system: a CSV tree of sections (section, from, fixture_units, curve, flow, length, "
+                  "rise, fittings, device_loss, min_pressure), fixture units summed downstream, the pressure at "
+                  "every fixture and the critical one; exit status 3 when a section is not sized or a margin is "
+                  "below 0");
+    AddCommonOptions(sub, *options);
+    sub->add_option("file", options->file, "CSV file, - for standard input")->required();
+    sub->add_option("--supply", options->supply, "Pressure at the supply, in the pressure unit")
+        ->required()
+        ->check(PressureValidator());
+    sub->add_option("--pressure-unit", options->pressureUnit,
+                    "kPa, psi or mAq (default: kPa for metric styles, psi for inch styles)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                TPressureUnit unit;
+                return ParsePressureUnit(text, unit) ? "" : "not kPa, psi or mAq: " + text;
+            },
+            "kPa|psi|mAq"));
+    sub->add_option("--mode", options->mode,
+                    "limits: each section by the style's limits (default); budget: by the pressure available")
+        ->check(CLI::IsMember({"limits", "budget"}));
+    sub->add_option("--min-valve", options->minValve,
+                    "Required pressure at flushometer-valve fixtures (default: 70 kPa metric, 15 psi inch styles)")
+        ->check(PressureValidator());
+    sub->add_option("--min-tank", options->minTank,
+                    "Required pressure at tank fixtures and continuous flows (default: 30 kPa metric, 8 psi inch "
+                    "styles)")
+        ->check(PressureValidator());
+    sub->add_flag("--json", options->json, "Print JSON instead of CSV");
+    sub->callback([options] { RunSystem(*options); });
+}

@@ -1,0 +1,441 @@
+// Sizing a tree of sections: the tree rules, demand summed downstream, sizes, equivalent
+// lengths, pressures, margins and the critical path, budget mode, and the bad input of a
+// section table.
+#include "calc/FixtureUnits.h"
+#include "calc/Hydraulics.h"
+#include "calc/NumberFormat.h"
+#include "data/StyleApply.h"
+#include "data/SystemSizing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// SGP-like sizes with round inside diameters: 16, 22, 28, 35, 41, 53 mm.
+TPipeCatalogue Catalogue()
+{
+    TPipeMaterial sgp;
+    sgp.Code = "SGP";
+    sgp.SizeLabels = {"15", "20", "25", "32", "40", "50"};
+    sgp.OuterDiameters = {"21.0", "27.0", "34.0", "42.0", "48.0", "61.0"};
+    sgp.WallThicknesses = {"2.5", "2.5", "3.0", "3.5", "3.5", "4.0"};
+    return {sgp};
+}
+
+constexpr double kKPaPerMAq = 9.80665;
+constexpr double kKPaPerPsi = 6.894757293168361;
+
+struct TSystemFixture : ::testing::Test {
+    TSizingState state;
+    TStyleList styles{NewStyle("limits")};
+    TReporter::Default texts;
+    TSystemSettings settings;
+    std::vector<TSystemSection> sections;
+
+    void SetUp() override
+    {
+        styles[0].LossUnit = "1";  // mmAq/m; limits 80..300 mmAq/m, at most 2.0 m/s, L/min
+        Apply();
+    }
+    void Apply()
+    {
+        ASSERT_TRUE(ApplyStyle(state, styles, 0, Catalogue(), "").applied);
+        settings = DefaultSystemSettings(state, 300);
+    }
+    // Reads a table whose header is given in full; fails the test when it does not read.
+    void Read(const std::string& text)
+    {
+        std::istringstream in(text);
+        const TSectionTableRead read = ReadSectionTable(in, texts, sections);
+        ASSERT_TRUE(read.ok) << read.error;
+    }
+    TSystemResult Size() { return SizeSystem(sections, state, settings, texts); }
+    double Inner(const TSystemSectionResult& r) const { return state.sizes[static_cast<size_t>(r.sizeIndex)].innerMetres; }
+    double Q(const TSystemSectionResult& r) const { return r.designFlow / 60000; }  // L/min to m³/s
+};
+
+// The load curve's flow as the entry field shows it: three significant digits.
+double CurveFlow(double units, bool valves)
+{
+    double flow = 0;
+    EXPECT_TRUE(ParseNumber(FormatSignificant(FixtureUnitsToFlow(units, valves), 3), flow));
+    return flow;
+}
+
+const std::string kHeader = "section,from,fixture_units,curve,flow,length,rise,elbow90,elbow45,tee_run,tee_branch,"
+                            "gate_valve,ball_valve,globe_valve,check_valve,extra_length,device_loss,min_pressure\n";
+
+TEST_F(TSystemFixture, TreeFaultsFailTheWholeRunByLine)
+{
+    struct Case {
+        const char* what;
+        std::string table;  // section,from,fixture_units,curve,flow
+        std::string error;  // the first tree error, in full up to the quoted part
+    };
+    const Case cases[] = {
+        {"missing id", "section,from,fixture_units,curve\nA,,5,tank\n,A,3,tank\n", "line 3: The section has no id"},
+        {"duplicate id", "section,from,fixture_units,curve\nA,,5,tank\nB,A,3,tank\nA,B,2,tank\n",
+         "line 4: The section id is used twice; it was first used on line 2: \"A\""},
+        {"unknown from", "section,from,fixture_units,curve\nA,,5,tank\nB,X,3,tank\n",
+         "line 3: No section has the id that from names: \"X\""},
+        {"loop of two, reported at its first line", "section,from,fixture_units,curve\nR,,1,tank\nA,B,5,tank\nB,A,3,tank\n",
+         "line 3: The section is fed from itself through a loop: \"A\" → \"B\" → \"A\""},
+        {"fed from itself", "section,from,fixture_units,curve\nR,,1,tank\nA,A,5,tank\n",
+         "line 3: The section is fed from itself through a loop: \"A\" → \"A\""},
+        {"no demand below a branch", "section,from,fixture_units,curve,flow\nA,,5,tank,\nB,A,,,\nC,B,,,0\n",
+         "line 3: Neither fixture units nor a flow lie at or below the section \"B\""},
+    };
+    for (const Case& c : cases) {
+        Read(c.table);
+        const TSystemResult r = Size();
+        EXPECT_EQ(r.status, TSystemStatus::TreeError) << c.what;
+        ASSERT_FALSE(r.treeErrors.empty()) << c.what;
+        EXPECT_EQ(r.treeErrors[0], c.error) << c.what;
+        EXPECT_EQ(r.critical, -1) << c.what;
+        for (const TSystemSectionResult& s : r.sections) EXPECT_EQ(s.sizeIndex, -1) << c.what;
+    }
+
+    // A section below a loop is not part of the loop; a bad fixture-unit cell is a fault of
+    // its row, not a section without demand.
+    Read("section,from,fixture_units,curve\nR,,1,tank\nA,B,,\nB,A,,\nC,A,3,tank\nD,R,x,tank\n");
+    const TSystemResult r = Size();
+    ASSERT_EQ(r.treeErrors.size(), 1u);
+    EXPECT_EQ(r.treeErrors[0].rfind("line 3: ", 0), 0u) << r.treeErrors[0];
+}
+
+TEST_F(TSystemFixture, FixtureUnitsAreSummedDownstreamThenTurnedIntoAFlow)
+{
+    Read("section,from,fixture_units,curve,flow,length\n"
+         "R,,,,,10\n"
+         "A,R,10,tank,,5\n"
+         "B,R,5,valve,,5\n"
+         "C,B,,,20,5\n"
+         "D,B,3,tanks,,5\n");
+    const TSystemResult r = Size();
+    ASSERT_EQ(r.status, TSystemStatus::Ok) << r.sections[0].error;
+    const TSystemSectionResult &R = r.sections[0], &A = r.sections[1], &B = r.sections[2], &C = r.sections[3];
+    EXPECT_EQ(R.valveUnits, 5);
+    EXPECT_EQ(R.tankUnits, 13);
+    EXPECT_EQ(R.continuousFlow, 20);
+    EXPECT_TRUE(R.valveCurve) << "valve fixture units downstream put the whole riser on the valve curve";
+    EXPECT_DOUBLE_EQ(R.designFlow, CurveFlow(18, true) + 20);
+    EXPECT_NE(R.designFlow, A.designFlow + B.designFlow) << "flows are never summed";
+    EXPECT_FALSE(A.valveCurve);
+    EXPECT_DOUBLE_EQ(A.designFlow, CurveFlow(10, false));
+    EXPECT_DOUBLE_EQ(B.designFlow, CurveFlow(8, true) + 20);
+    EXPECT_DOUBLE_EQ(C.designFlow, 20);
+    EXPECT_EQ(SystemRowTexts(C).curve, "");
+    EXPECT_EQ(SystemRowTexts(R).curve, "valve");
+
+    // Limits mode sizes each design flow as the sizing page does.
+    for (const TSystemSectionResult& s : r.sections) {
+        TSizingState page = state;
+        const TSizeResult size = SizeFlow(page, GeneralNumberText(s.designFlow));
+        EXPECT_EQ(s.sizeIndex, size.chosen);
+        EXPECT_EQ(SystemRowTexts(s).velocity, page.velocityTexts[static_cast<size_t>(s.sizeIndex)]);
+        EXPECT_EQ(SystemRowTexts(s).lossRate, page.lossTexts[static_cast<size_t>(s.sizeIndex)]);
+    }
+}
+
+TEST_F(TSystemFixture, EquivalentLengthLossPressureAndMargin)
+{
+    // One of every fitting: 30 + 16 + 20 + 60 + 8 + 3 + 340 + 100 = 577 diameters.
+    Read(kHeader + "S,,10,tank,,10,3,1,1,1,1,1,1,1,1,2.5,20,\n");
+    TSystemResult r = Size();
+    ASSERT_EQ(r.status, TSystemStatus::Ok) << r.sections[0].error;
+    const TSystemSectionResult& s = r.sections[0];
+    const double D = Inner(s);
+    EXPECT_DOUBLE_EQ(s.equivalentLength, 577 * D + 2.5);
+    const double rate = FrictionLoss(D, Q(s), state.calc);  // mmAq/m
+    const double loss = rate * (10 + 577 * D + 2.5) / 1000 * kKPaPerMAq + 20;
+    EXPECT_NEAR(s.sectionLoss, loss, 1e-9);
+    EXPECT_NEAR(s.endPressure, 300 - loss - 3 * kKPaPerMAq, 1e-9);
+    EXPECT_EQ(s.required, 30);
+    EXPECT_NEAR(s.margin, s.endPressure - 30, 1e-9);
+    EXPECT_EQ(r.critical, 0);
+    EXPECT_EQ(r.path, std::vector<size_t>{0});
+
+    // The same system in psi and in metres of water: the same pressures, converted.
+    const double kPa = s.endPressure;
+    for (auto [unit, perUnit] : {std::pair{TPressureUnit::Psi, kKPaPerPsi}, std::pair{TPressureUnit::MAq, kKPaPerMAq}}) {
+        settings.pressureUnit = unit;
+        settings.supply = 300 / perUnit;
+        settings.minTank = 30 / perUnit;
+        std::string device = std::to_string(20 / perUnit);
+        sections[0].Field(TSystemColumn::DeviceLoss) = device;
+        double deviceRead = 0;
+        ParseNumber(device, deviceRead);
+        r = Size();
+        EXPECT_NEAR(r.sections[0].endPressure * perUnit, kPa + 20 - deviceRead * perUnit, 1e-9) << PressureUnitLabel(unit);
+    }
+
+    // Lengths in feet when the style's sizes are inches.
+    styles[0].SizeUnit = "1";
+    Apply();
+    settings.pressureUnit = TPressureUnit::KPa;
+    settings.supply = 300;
+    Read(kHeader + "S,,10,tank,,10,3,2,,,,,,,,,,\n");
+    r = Size();
+    const TSystemSectionResult& f = r.sections[0];
+    const double rateF = FrictionLoss(Inner(f), Q(f), state.calc);
+    EXPECT_DOUBLE_EQ(f.equivalentLength, 60 * Inner(f) / 0.3048);
+    EXPECT_NEAR(f.endPressure, 300 - rateF * (3.048 + 60 * Inner(f)) / 1000 * kKPaPerMAq - 3 * 0.3048 * kKPaPerMAq, 1e-9);
+}
+
+TEST_F(TSystemFixture, RequiredPressuresAndTheirDefaults)
+{
+    struct Case {
+        const char* what;
+        const char* sizeUnit;
+        TPressureUnit unit;
+        std::string row;  // fixture_units,curve,flow,min_pressure
+        double required;
+    };
+    const Case cases[] = {
+        {"metric valve", "0", TPressureUnit::KPa, "5,valve,,", 70},
+        {"metric tank", "0", TPressureUnit::KPa, "5,tank,,", 30},
+        {"a flow alone takes the tank default", "0", TPressureUnit::KPa, ",,20,", 30},
+        {"own min_pressure", "0", TPressureUnit::KPa, "5,valve,,120", 120},
+        {"inch valve: 15 psi", "1", TPressureUnit::Psi, "5,valve,,", 15},
+        {"inch tank: 8 psi", "1", TPressureUnit::Psi, "5,tank,,", 8},
+        {"inch valve in kPa", "1", TPressureUnit::KPa, "5,valve,,", 15 * kKPaPerPsi},
+        {"metric tank in mAq", "0", TPressureUnit::MAq, "5,tank,,", 30 / kKPaPerMAq},
+    };
+    for (const Case& c : cases) {
+        styles[0].SizeUnit = c.sizeUnit;
+        Apply();
+        EXPECT_EQ(settings.pressureUnit, *c.sizeUnit == '1' ? TPressureUnit::Psi : TPressureUnit::KPa) << c.what;
+        settings.pressureUnit = c.unit;
+        settings.minValve = DefaultRequiredPressure(state, true, c.unit);
+        settings.minTank = DefaultRequiredPressure(state, false, c.unit);
+        Read("section,fixture_units,curve,flow,min_pressure\nS," + c.row + "\n");
+        const TSystemResult r = Size();
+        EXPECT_TRUE(r.sections[0].hasRequired) << c.what;
+        EXPECT_NEAR(r.sections[0].required, c.required, 1e-12) << c.what;
+    }
+    // A section that only carries water to others needs nothing of its own.
+    Read("section,from,fixture_units,curve\nR,,,\nA,R,5,tank\n");
+    EXPECT_FALSE(Size().sections[0].hasRequired);
+}
+
+TEST_F(TSystemFixture, CriticalFixtureIsNeitherTheHighestNorTheFarthest)
+{
+    // High: the top fixture at 12 m, short branch, tank fixtures (30 kPa).
+    // Far: a long run at ground level, tank fixtures.
+    // Critical: a flushometer valve at 3 m behind a filter (device loss), near the riser.
+    Read("section,from,fixture_units,curve,length,rise,device_loss\n"
+         "Main,,,,5,0,\n"
+         "Riser,Main,,,9,9,\n"
+         "Top,Riser,4,tank,3,0,\n"
+         "Yard,Main,4,tank,30,0,\n"
+         "Valve WC,Main,10,valve,2,3,100\n");
+    const TSystemResult r = Size();
+    ASSERT_EQ(r.status, TSystemStatus::Ok) << r.sections[4].error;
+    ASSERT_EQ(r.critical, 4);
+    EXPECT_EQ(r.path, (std::vector<size_t>{0, 4}));
+    EXPECT_TRUE(r.sections[0].onCriticalPath && r.sections[4].onCriticalPath);
+    EXPECT_FALSE(r.sections[1].onCriticalPath || r.sections[2].onCriticalPath || r.sections[3].onCriticalPath);
+    for (size_t i : {2u, 3u}) EXPECT_GT(r.sections[i].margin, r.sections[4].margin);
+
+    // A margin below 0 names the same critical section and fails the run.
+    settings.supply = 120;
+    const TSystemResult low = Size();
+    EXPECT_EQ(low.status, TSystemStatus::NegativeMargin);
+    EXPECT_EQ(low.critical, 4);
+    EXPECT_LT(low.sections[4].margin, 0);
+}
+
+TEST_F(TSystemFixture, BudgetModeSizesTheSharedRiserForTheStrictestPath)
+{
+    settings.mode = TSystemMode::Budget;
+    // Two fixtures off one riser: "Far" leaves less pressure per metre than "Near".
+    Read("section,from,fixture_units,curve,length,rise,device_loss,elbow90\n"
+         "Riser,,,,10,6,,2\n"
+         "Near,Riser,6,tank,4,0,,1\n"
+         "Far,Riser,6,tank,40,3,10,4\n");
+    const TSystemResult r = Size();
+    ASSERT_EQ(r.status, TSystemStatus::Ok) << r.sections[0].error << r.sections[1].error << r.sections[2].error;
+    const TSystemSectionResult &riser = r.sections[0], &near = r.sections[1], &far = r.sections[2];
+    // Each path's allowable rate, by hand, with the sizes it settled on.
+    auto pathLength = [&](std::initializer_list<std::pair<const TSystemSectionResult*, double>> legs) {
+        double metres = 0;
+        for (auto [s, length] : legs) metres += length + s->equivalentLength;
+        return metres;
+    };
+    const double farRate = (300 - 9 * kKPaPerMAq - 10 - 30) / kKPaPerMAq * 1000 / pathLength({{&riser, 10}, {&far, 40}});
+    const double nearRate = (300 - 6 * kKPaPerMAq - 30) / kKPaPerMAq * 1000 / pathLength({{&riser, 10}, {&near, 4}});
+    ASSERT_LT(farRate, nearRate);
+    EXPECT_NEAR(far.allowableRate, farRate, 1e-9);
+    EXPECT_NEAR(near.allowableRate, nearRate, 1e-9);
+    EXPECT_NEAR(riser.allowableRate, farRate, 1e-9) << "the riser takes the strictest rate of the paths through it";
+    // The smallest size within the rate (and within 2.0 m/s): the next smaller one is not.
+    for (const TSystemSectionResult* s : {&riser, &near, &far}) {
+        EXPECT_LE(s->lossRate, s->allowableRate);
+        if (s->sizeIndex > 0) {
+            const double D = state.sizes[static_cast<size_t>(s->sizeIndex - 1)].innerMetres;
+            EXPECT_TRUE(FrictionLoss(D, Q(*s), state.calc) > s->allowableRate || FlowVelocity(D, Q(*s)) > 2.0);
+        }
+    }
+    EXPECT_GE(far.margin, 0);
+    EXPECT_GE(near.margin, 0);
+    EXPECT_GT(r.rounds, 1);
+    EXPECT_LE(r.rounds, 20);
+
+    // A path the supply cannot serve is reported; the rest is still sized.
+    settings.supply = 100;
+    const TSystemResult poor = Size();
+    EXPECT_EQ(poor.status, TSystemStatus::NotSized);
+    EXPECT_NE(poor.sections[2].error.find("line 4: The supply pressure cannot serve this fixture"), std::string::npos)
+        << poor.sections[2].error;
+    EXPECT_GE(poor.sections[0].sizeIndex, 0);
+    EXPECT_GE(poor.sections[1].sizeIndex, 0);
+    EXPECT_NEAR(poor.sections[0].allowableRate, poor.sections[1].allowableRate, 1e-9);
+
+    // Fittings so many that the largest size's own equivalent length defeats it, while
+    // without a size there is room: the sizes swing from round to round.
+    settings.supply = 300;
+    Read("section,fixture_units,curve,length,globe_valve\nS,6,tank,10,100000\n");
+    const TSystemResult swing = Size();
+    EXPECT_EQ(swing.status, TSystemStatus::NotSettled);
+    EXPECT_EQ(swing.rounds, 20);
+}
+
+TEST_F(TSystemFixture, BadCellsFailTheirRowAndWhatDependsOnIt)
+{
+    struct Case {
+        const char* column;
+        std::string text;
+        std::string message;  // after "line 4: "
+    };
+    const std::string huge(1 << 20, '7');
+    const Case cases[] = {
+        {"length", "abc", "length: not a number: \"abc\""},
+        {"length", "-1", "length: not a number of 0 or more: \"-1\""},
+        {"length", "nan", "length: not a number: \"nan\""},
+        {"rise", "inf", "rise: not a number: \"inf\""},
+        {"extra_length", "1e999", "extra_length: not a number: \"1e999\""},
+        {"elbow90", "1.5", "elbow90: not a whole number of 0 or more: \"1.5\""},
+        {"check_valve", "-2", "check_valve: not a whole number of 0 or more: \"-2\""},
+        {"device_loss", "-5", "device_loss: not a number of 0 or more: \"-5\""},
+        {"min_pressure", "x", "min_pressure: not a number: \"x\""},
+        {"fixture_units", "-3", "fixture_units: not a number of 0 or more: \"-3\""},
+        {"curve", "flush", "The curve is neither valve nor tank: \"flush\""},
+        {"curve", "", "Fixture units need a curve: valve or tank"},
+        {"flow", "1,5", "flow: not a number: \"1,5\""},
+        {"fixture_units", "60000", "Fixture Unit is to be too large."},
+        {"length", huge, "length: not a number: \"" + huge.substr(0, 40) + "…\""},
+    };
+    // Riser R feeds A and B; B feeds C. The bad cell is always in B.
+    const std::string header = "section,from,fixture_units,curve,flow,length,rise,elbow90,check_valve,extra_length,"
+                               "device_loss,min_pressure\n";
+    for (const Case& c : cases) {
+        Read(header + "R,,,,,5,,,,,,\nA,R,4,tank,,5,,,,,,\nB,R,4,tank,,5,,,,,,\nC,B,4,tank,,5,,,,,,\n");
+        const auto& names = SystemColumnNames();
+        const size_t column = static_cast<size_t>(std::find(names.begin(), names.end(), std::string(c.column)) - names.begin());
+        sections[2].fields[column] = c.text;
+        const TSystemResult r = Size();
+        const TSystemSectionResult &R = r.sections[0], &A = r.sections[1], &B = r.sections[2], &C = r.sections[3];
+        EXPECT_EQ(r.status, TSystemStatus::NotSized) << c.column;
+        EXPECT_EQ(B.error, "line 4: " + c.message) << c.column;
+        EXPECT_EQ(B.errorColumn, static_cast<int>(column)) << c.column;
+        EXPECT_EQ(r.errorCount, 1u) << c.column << ": " << R.error << A.error << C.error;
+        // The sibling keeps its figures when the riser's demand is sound.
+        const bool demandCell = column >= 2 && column <= 4;
+        EXPECT_EQ(R.sizeIndex >= 0, !demandCell) << c.column;
+        EXPECT_EQ(A.pressureKnown, !demandCell) << c.column;
+        EXPECT_FALSE(B.pressureKnown && column != 17) << c.column;  // min_pressure leaves the pressure known
+        EXPECT_EQ(C.pressureKnown, column == 17) << c.column;
+        EXPECT_GE(C.sizeIndex, 0) << c.column;
+        EXPECT_EQ(SystemRowTexts(B).margin, "") << c.column;
+        EXPECT_NE(r.critical, 2) << c.column;
+    }
+}
+
+TEST_F(TSystemFixture, TableReaderChecksTheShapeOfTheFile)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string error;  // empty: reads
+    };
+    const Case cases[] = {
+        {"columns in any order, any case, BOM", "\xEF\xBB\xBF Flow , SECTION\n20,A\n", ""},
+        {"no section column", "from,flow\n,20\n", "line 1: The first line must name the columns, among them section"},
+        {"empty file", "", "line 1: The first line must name the columns, among them section"},
+        {"column twice", "section,flow,Flow\nA,1,2\n", "line 1: A column is named twice: \"flow\""},
+        {"more fields than the header", "section,flow\nA,1,2\n",
+         "line 2: The line has more fields than the header names (3 > 2)"},
+        {"quote out of place", "section,flow\nA\"x,1\n", "line 2: a double quote is out of place"},
+        {"quote left open", "section,flow\nA,1\n\"B,2\n", "line 3: a quoted field is not closed"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        const TSectionTableRead read = ReadSectionTable(in, texts, sections);
+        EXPECT_EQ(read.ok, c.error.empty()) << c.what << ": " << read.error;
+        EXPECT_EQ(read.error.substr(0, c.error.size()), c.error) << c.what;
+        if (!read.ok) {
+            EXPECT_TRUE(sections.empty()) << c.what;
+        }
+    }
+
+    std::istringstream in("section,size,from\n\nA,x,\n\n\"B, east\",,A\n");
+    TSectionTableRead read = ReadSectionTable(in, texts, sections);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.notes, std::vector<std::string>{"line 1: Column not known, ignored: \"size\""});
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[1].line, 5u);
+    EXPECT_EQ(sections[1].Field(TSystemColumn::Section), "B, east");
+
+    // What is written reads back field for field.
+    sections[1].Field(TSystemColumn::Curve) = " say \"tank\"\n";
+    std::ostringstream out;
+    WriteSectionTable(out, sections);
+    std::vector<TSystemSection> again;
+    std::istringstream back(out.str());
+    ASSERT_TRUE(ReadSectionTable(back, texts, again).ok);
+    ASSERT_EQ(again.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(again[i].fields, sections[i].fields);
+
+    // More sections than a system holds: refused at the first one too many, by line.
+    std::string rows = "section,fixture_units,curve\n";
+    rows.reserve(kMaxSystemSections * 12);
+    for (size_t i = 0; i <= kMaxSystemSections; ++i) rows += "S" + std::to_string(i) + ",1,tank\n";
+    std::istringstream many(rows);
+    read = ReadSectionTable(many, texts, sections);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "line " + std::to_string(kMaxSystemSections + 2) +
+                              ": The table has more sections than a system may hold: " + std::to_string(kMaxSystemSections));
+    EXPECT_TRUE(sections.empty());
+}
+
+TEST(FittingRatios, TheFileBesideTheProgramAndItsFaults)
+{
+    std::ifstream shipped(QUILLABY_RESOURCES "/Quillaby_fittings.dat", std::ios::binary);
+    TFittingRatios ratios{};
+    std::string error;
+    ASSERT_TRUE(ReadFittingRatios(shipped, ratios, error)) << error;
+    EXPECT_EQ(ratios, DefaultFittingRatios());
+    EXPECT_EQ(ratios, (TFittingRatios{30, 16, 20, 60, 8, 3, 340, 100}));
+
+    std::istringstream edited("; mine\n\nGLOBE_VALVE , 450\nelbow90,25\n");
+    ASSERT_TRUE(ReadFittingRatios(edited, ratios, error)) << error;
+    EXPECT_EQ(ratios, (TFittingRatios{25, 16, 20, 60, 8, 3, 450, 100}));
+
+    for (auto [text, message] : {std::pair{"elbow90,30\nbend,12\n", "line 2: Fitting not known: \"bend\""},
+                                 std::pair{"elbow90,-1\n", "line 1: The ratio L/D is not a number of 0 or more: \"-1\""},
+                                 std::pair{"elbow90\n", "line 1: The ratio L/D is not a number of 0 or more: \"\""}}) {
+        std::istringstream in(text);
+        const TFittingRatios before = ratios;
+        EXPECT_FALSE(ReadFittingRatios(in, ratios, error)) << text;
+        EXPECT_EQ(error, message);
+        EXPECT_EQ(ratios, before) << "a faulty file changes nothing";
+    }
+}
+
+} // namespace
