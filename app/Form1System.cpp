@@ -19,6 +19,7 @@ void TForm1::System1Click()
         host.documentsFolder = m_options.documentsFolder.isEmpty()
                                    ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                    : m_options.documentsFolder;
+        host.programFolder = m_programFolder;
         m_systemForm = new TSystemForm(std::move(host), this);
         m_systemForm->setAttribute(Qt::WA_DeleteOnClose);
         connect(this, &TForm1::StyleApplied, m_systemForm, &TSystemForm::HostStylesChanged);

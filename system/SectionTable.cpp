@@ -96,7 +96,7 @@ QVariant TSectionTable::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (!input) return view.results[static_cast<size_t>(column - kInputColumnCount)];
         // The tree shows as the id's indentation.
-        if (column == kId) return QString(view.depth * 3, u' ') + Text(row, column);
+        if (column == kId) return QString(view.depth * 2, u' ') + Text(row, column);
         return Text(row, column);
     case Qt::EditRole:
         return input ? Text(row, column) : view.results[static_cast<size_t>(column - kInputColumnCount)];

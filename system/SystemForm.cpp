@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 // One undo step of the settings. Typing in one field makes one step, not one a key.
@@ -71,11 +72,21 @@ TSystemForm::TSystemForm(TSystemHost host, QWidget* parent) : QWidget(parent, Qt
     setObjectName(QStringLiteral("SystemForm"));
     m_undo = new QUndoStack(this);
     m_table = new TSectionTable(*m_undo, *m_host.colours, this);
+    // The fittings' ratios beside the program; without the file (or with a broken one, which
+    // quillaby-cli reports) the published ratios hold.
+    if (std::ifstream in((m_host.programFolder + QStringLiteral("/") + QString::fromLatin1(kFittingRatiosFile)).toStdString(),
+                         std::ios::binary);
+        in) {
+        TFittingRatios ratios = DefaultFittingRatios();
+        std::string error;
+        if (ReadFittingRatios(in, ratios, error)) m_ratios = ratios;
+    }
     BuildControls();
     FillStyleBox();
     m_shown = CurrentSettings();
     ApplyChosenStyle();
     ApplyTexts();
+    SetColumnWidths();
     FillRecentMenu();
     connect(m_table, &TSectionTable::RowsEdited, this, &TSystemForm::ScheduleRecalc);
     connect(m_table, &TSectionTable::FocusRow, this, &TSystemForm::Focus);
@@ -94,8 +105,7 @@ void TSystemForm::BuildControls()
     auto* bar = Named(new QMenuBar(this), "SystemMenu");
     layout->setMenuBar(bar);
 
-    // Settings above the grid.
-    auto* settings = new QHBoxLayout;
+    // Settings above the grid: the project and its style, then what it is sized with.
     TitleEdit = Named(new QLineEdit(this), "TitleEdit");
     SupplyEdit = Named(new QLineEdit(this), "SupplyEdit");
     UnitBox = Named(new QComboBox(this), "UnitBox");
@@ -109,17 +119,23 @@ void TSystemForm::BuildControls()
     UnitBox->addItems({QString(), QStringLiteral("kPa"), QStringLiteral("psi"), QStringLiteral("mAq")});
     ModeBox->addItems({QString(), QString()});
     StyleBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    const std::pair<const char*, QWidget*> fields[] = {{"TitleLabel", TitleEdit},     {"SupplyLabel", SupplyEdit},
-                                                       {"UnitLabel", UnitBox},        {"ModeLabel", ModeBox},
-                                                       {"MinValveLabel", MinValveEdit}, {"MinTankLabel", MinTankEdit},
-                                                       {"StyleLabel", StyleBox}};
-    for (const auto& [name, field] : fields) {
-        auto* label = Named(new QLabel(this), name);
-        label->setBuddy(field);
-        settings->addWidget(label);
-        settings->addWidget(field, field == TitleEdit ? 2 : 0);
-    }
-    layout->addLayout(settings);
+    const std::pair<const char*, QWidget*> first[] = {{"TitleLabel", TitleEdit}, {"StyleLabel", StyleBox}};
+    const std::pair<const char*, QWidget*> second[] = {{"SupplyLabel", SupplyEdit},     {"UnitLabel", UnitBox},
+                                                       {"ModeLabel", ModeBox},          {"MinValveLabel", MinValveEdit},
+                                                       {"MinTankLabel", MinTankEdit}};
+    auto row = [this](const auto& fields, bool stretch) {
+        auto* line = new QHBoxLayout;
+        for (const auto& [name, field] : fields) {
+            auto* label = Named(new QLabel(this), name);
+            label->setBuddy(field);
+            line->addWidget(label);
+            line->addWidget(field, field == TitleEdit ? 1 : 0);
+        }
+        if (stretch) line->addStretch();
+        return line;
+    };
+    layout->addLayout(row(first, false));
+    layout->addLayout(row(second, true));
 
     Grid = Named(new QTableView(this), "SectionGrid");
     Grid->setModel(m_table);
@@ -131,6 +147,7 @@ void TSystemForm::BuildControls()
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->horizontalHeader()->setDefaultSectionSize(74);
+    connect(m_table, &QAbstractItemModel::modelReset, this, [this] { SetColumnWidths(); });
     Grid->installEventFilter(this);
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { GridMenu->popup(Grid->viewport()->mapToGlobal(at)); });
@@ -254,6 +271,20 @@ void TSystemForm::ApplyTexts()
         {SvgItem, 704}};
     for (const auto& [action, text] : items) action->setText(Str(text));
     SetHeadings();
+}
+
+void TSystemForm::SetColumnWidths()
+{
+    QHeaderView* h = Grid->horizontalHeader();
+    const int em = Grid->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        int width = 6 * em;
+        if (c == static_cast<int>(TSystemColumn::Section)) width = 15 * em;
+        else if (c == static_cast<int>(TSystemColumn::From)) width = 9 * em;
+        else if (TSectionTable::IsFittingColumn(c)) width = 9 * em / 2;
+        else if (c >= kInputColumnCount) width = 7 * em;
+        h->resizeSection(c, width);
+    }
 }
 
 void TSystemForm::SetHeadings()

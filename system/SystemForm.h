@@ -31,6 +31,7 @@ struct TSystemHost {
     std::function<int()> styleIndex;
     const TThemeColours* colours = nullptr;
     QString documentsFolder;  // the first folder of the file dialogs
+    QString programFolder;    // the fittings' L/D file lies there
 };
 
 // The settings as the window holds them: what the project file keeps, and which entry of
@@ -127,6 +128,7 @@ private:
     void BuildMenus(class QMenuBar* bar);
     void ApplyTexts();
     void SetHeadings();
+    void SetColumnWidths();
     void ScheduleRecalc();
     void ApplyChosenStyle();
     void FillStyleBox();
@@ -153,6 +155,7 @@ private:
     TSelectionStyle m_style;
     TSizingState m_state;
     TSystemSettings m_settings;
+    TFittingRatios m_ratios = DefaultFittingRatios();
     bool m_settingsRead = false;
     TSystemResult m_result;
     TSystemFormSettings m_shown;  // the settings the undo stack last recorded

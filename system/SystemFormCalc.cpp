@@ -100,6 +100,7 @@ void TSystemForm::RecalculateNow()
     std::string settingsError;
     int badSetting = -1;
     m_settingsRead = SystemSettingsOf(m_shown.typed, m_state, m_settings, settingsError, badSetting, active);
+    m_settings.ratios = m_ratios;
     SetHeadings();
     // The placeholders show the defaults an empty field stands for.
     MinValveEdit->setPlaceholderText(Q(FormatSignificant(DefaultRequiredPressure(m_state, true, m_settings.pressureUnit), 3, false, false)));
@@ -148,7 +149,7 @@ void TSystemForm::RecalculateNow()
         }
         const TSystemRowTexts t = SystemRowTexts(s);
         QString units;
-        if (s.demandKnown) {
+        if (s.demandKnown && s.valveUnits + s.tankUnits > 0) {
             units = Q(FormatSignificant(s.valveUnits + s.tankUnits, 4, true, false));
             if (!t.curve.empty()) units += u' ' + Q(t.curve);
         }

@@ -244,7 +244,7 @@ private slots:
         Paste(*s, 0, 0, QString::fromLatin1(kTree));
         s->RecalculateNow();
         // The tree shows as indentation of the ids.
-        QCOMPARE(Column(t, kId, Qt::DisplayRole), L({"M", "   A", "   B", "      C"}));
+        QCOMPARE(Column(t, kId, Qt::DisplayRole), L({"M", "  A", "  B", "    C"}));
         s->Grid->setCurrentIndex(t.index(1, kId));
         s->DuplicateItem->trigger();
         QCOMPARE(Column(t, kId), L({"M", "A", "B", "C", "A-2", "C-2"}));
