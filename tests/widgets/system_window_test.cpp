@@ -4,11 +4,18 @@
 #include "WindowTestSupport.h"
 
 #include "system/SectionTable.h"
+#include "chart/PressureProfileView.h"
 #include "system/SystemForm.h"
+#include "ui/SkinManager.h"
 #include "ui/FileDialog.h"
 #include "ui/Strings.h"
 
 #include <QAbstractItemView>
+#include <QFont>
+#include <QLineSeries>
+#include <QProcess>
+#include <QScatterSeries>
+#include <nlohmann/json.hpp>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -34,6 +41,11 @@ const char* kTree = "M\t\t\t\t\t10\n"
                     "A\tM\t4\ttank\t\t5\n"
                     "B\tM\t2\tvalve\t\t3\n"
                     "C\tA\t6\ttank\t\t4\n";
+
+const QString kBuilding = QStringLiteral(QUILLABY_RESOURCES "/../docs/examples/building.qsys");
+constexpr int kMargin = kInputColumnCount + static_cast<int>(TResultColumn::Margin);
+constexpr int kEnd = kInputColumnCount + static_cast<int>(TResultColumn::EndPressure);
+constexpr int kSize = kInputColumnCount + static_cast<int>(TResultColumn::Size);
 
 QStringList L(std::initializer_list<const char*> texts)
 {
@@ -355,6 +367,110 @@ private slots:
             QCOMPARE(s->UndoStack()->count(), steps);
             QVERIFY(s->FilePath().isEmpty());
         }
+    }
+
+    // The building example: every figure is quillaby-cli system's, the critical path is marked
+    // by colour and by a sign, and the figures follow what is typed.
+    void resultsAreTheCommandLinesAndFollowTyping()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        const TSectionTable& t = *s->Table();
+        QCOMPARE(t.rowCount(), 14);
+        QProcess cli;
+        cli.start(QStringLiteral(QUILLABY_BIN_DIR "/quillaby-cli"),
+                  {QStringLiteral("system"), QStringLiteral(QUILLABY_RESOURCES "/../docs/examples/building.csv"),
+                   QStringLiteral("--supply"), QStringLiteral("300"), QStringLiteral("--styles"),
+                   QStringLiteral(QUILLABY_RESOURCES "/Quillaby_default_en.cfg"), QStringLiteral("--style"),
+                   QStringLiteral("0"), QStringLiteral("--json")});
+        QVERIFY(cli.waitForFinished());
+        const auto json = nlohmann::json::parse(cli.readAllStandardOutput().toStdString(), nullptr, false);
+        QVERIFY(json.is_object());
+        const auto& rows = json["sections"];
+        QCOMPARE(static_cast<int>(rows.size()), t.rowCount());
+        int path = 0;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const auto& row = rows[static_cast<size_t>(r)];
+            QCOMPARE(t.index(r, kEnd).data().toString(), QString::fromStdString(row["end_pressure"]));
+            QCOMPARE(t.index(r, kMargin).data().toString(), QString::fromStdString(row["margin"]));
+            QVERIFY(t.index(r, kSize).data().toString().startsWith(QString::fromStdString(row["size"])));
+            const bool onPath = row["critical_path"];
+            path += onPath;
+            // Marked by the theme's colour and, for those who do not see it, by a sign and bold type.
+            const QString header = t.headerData(r, Qt::Vertical).toString();
+            QCOMPARE(header.contains(u'★') || header.contains(u'▸'), onPath);
+            QCOMPARE(t.index(r, kId).data(Qt::FontRole).value<QFont>().bold(), onPath);
+            QCOMPARE(t.index(r, kLength).data(Qt::BackgroundRole).isValid(), onPath);
+        }
+        QVERIFY(path >= 3);
+        const QString critical = QString::fromStdString(json["critical"]["section"]);
+        QVERIFY(t.headerData(t.rowCount() - 2, Qt::Vertical).toString().contains(u'★'));
+        QVERIFY2(s->StatusText->text().contains(critical), qPrintable(s->StatusText->text()));
+        // The profile runs from the supply along the critical path to the critical section.
+        const TPressureProfile& profile = s->Profile();
+        QCOMPARE(static_cast<int>(profile.steps.size()), path);
+        QCOMPARE(profile.steps.back().section, critical);
+        QCOMPARE(profile.steps.front().pressureStart, 300.0);
+        QVERIFY(profile.hasRequired);
+        QCOMPARE(s->ProfileView()->PressureSeries()->count(), 2 * path);
+        QCOMPARE(s->ProfileView()->RequiredPoint()->count(), 1);
+        QVERIFY(s->ProfileView()->HoverText(profile.steps.back().end).contains(critical));
+
+        // A longer branch to the critical fixture: its margin falls below zero, marked on the
+        // row and in the status line.
+        const int row = t.rowCount() - 2;
+        const QString before = t.index(row, kMargin).data().toString();
+        Type(*s, row, kLength, QStringLiteral("400"));
+        s->RecalculateNow();
+        QVERIFY(t.index(row, kMargin).data().toString() != before);
+        QVERIFY(t.index(row, kMargin).data().toString().trimmed().startsWith(u'-'));
+        QVERIFY(t.headerData(row, Qt::Vertical).toString().contains(u'!'));
+        QVERIFY(t.index(row, kMargin).data(Qt::BackgroundRole).isValid());
+        QVERIFY2(s->StatusText->text().contains(Str(1291)), qPrintable(s->StatusText->text()));
+        // A chosen section's path: the profile ends there.
+        s->ProfileBox->setCurrentIndex(1);
+        s->Grid->setCurrentIndex(t.index(2, kId));
+        QCOMPARE(s->Profile().steps.back().section, QStringLiteral("Hose bibb"));
+    }
+
+    // A cell that does not read is marked and named; the rows it does not touch keep their
+    // figures. A loop or an unknown `from` is marked on its row and nothing is computed.
+    void badCellsAndBrokenTreesAreMarked()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        const TSectionTable& t = *s->Table();
+        const int leaf = 2;  // the hose bibb
+        Type(*s, leaf, kLength, QStringLiteral("8 m"));
+        s->RecalculateNow();
+        QCOMPARE(t.View(leaf).badColumn, kLength);
+        QVERIFY(t.headerData(leaf, Qt::Vertical).toString().contains(u'!'));
+        QVERIFY(t.index(leaf, kLength).data(Qt::BackgroundRole).isValid());
+        QVERIFY2(s->StatusText->text().contains(QStringLiteral("line 3")), qPrintable(s->StatusText->text()));
+        QVERIFY(!t.index(6, kEnd).data().toString().isEmpty());
+        s->UndoItem->trigger();
+
+        Type(*s, 0, kFrom, QStringLiteral("Floor 4"));  // the supply's section fed from below: a loop
+        s->RecalculateNow();
+        QVERIFY2(s->StatusText->text().startsWith(Str(1292)), qPrintable(s->StatusText->text()));
+        QVERIFY(t.View(0).treeFault);
+        QVERIFY(t.headerData(0, Qt::Vertical).toString().contains(u'!'));
+        for (int r = 0; r < t.rowCount(); ++r) QCOMPARE(t.index(r, kEnd).data().toString(), QString());
+        QVERIFY(s->Profile().steps.empty());
+        s->UndoItem->trigger();
+        Type(*s, 5, kFrom, QStringLiteral("Nowhere"));
+        s->RecalculateNow();
+        QVERIFY(t.View(5).treeFault);
+        QVERIFY(t.index(5, kFrom).data(Qt::BackgroundRole).isValid());
+        s->UndoItem->trigger();
+        s->RecalculateNow();
+        QVERIFY(!t.index(5, kEnd).data().toString().isEmpty());
+        // A supply pressure that does not read is named; nothing is computed with it.
+        s->SupplyEdit->selectAll();
+        QTest::keyClicks(s->SupplyEdit, QStringLiteral("lots"));
+        s->RecalculateNow();
+        QVERIFY2(s->StatusText->text().contains(QStringLiteral("lots")), qPrintable(s->StatusText->text()));
+        QCOMPARE(t.index(5, kEnd).data().toString(), QString());
     }
 
     void closingWithChangesAsks()
