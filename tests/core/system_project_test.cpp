@@ -1,8 +1,10 @@
 // The system project file: what is written reads back the same, and every kind of damaged
 // file is refused with a message that says where, leaving the project as it was.
+#include "CliRunner.h"
 #include "data/SystemProject.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -137,4 +139,29 @@ TEST(SystemProject, FilesTooLargeOrUnreadableOpenNothing)
     std::ofstream(bom, std::ios::binary) << "\xEF\xBB\xBF" << SystemProjectText(Sample());
     EXPECT_TRUE(ReadSystemProject(bom.string(), p, error, texts)) << error;
     std::filesystem::remove_all(folder);
+}
+
+// quillaby-cli system takes a project where it takes a CSV table: its settings and its style
+// give the same figures, and options win over the project's settings.
+TEST(SystemProject, CommandLineTakesAProject)
+{
+    const std::string examples = QUILLABY_RESOURCES "/../docs/examples/";
+    const std::string styles = " --styles " QUILLABY_RESOURCES "/Quillaby_default_en.cfg --style 0";
+    const TCliRun csv = RunCli("system " + examples + "building.csv --supply 300" + styles + " --json");
+    const TCliRun project = RunCli("system " + examples + "building.qsys --json");
+    ASSERT_EQ(csv.status, 0);
+    ASSERT_EQ(project.status, 0);
+    auto figures = [](const std::string& out) {
+        nlohmann::json j = nlohmann::json::parse(out);
+        for (auto& row : j["sections"]) row.erase("line");  // the CSV counts its header line
+        j["critical"].erase("line");
+        return j;
+    };
+    EXPECT_EQ(figures(csv.out), figures(project.out));
+    const TCliRun overridden = RunCli("system " + examples + "building.qsys --supply 150 --mode budget --json");
+    const nlohmann::json j = nlohmann::json::parse(overridden.out);
+    EXPECT_EQ(j["supply"], "150.0");
+    EXPECT_EQ(j["mode"], "budget");
+    EXPECT_EQ(RunCli("system " + examples + "building.csv" + styles).status, 2) << "a CSV table needs --supply";
+    EXPECT_EQ(RunCli("system " QUILLABY_TEST_DATA "/../fuzz/seeds/system_project/cut-short.qsys").status, 1);
 }
