@@ -55,6 +55,8 @@ public:
     TSectionTable* Table() const { return m_table; }
     QUndoStack* UndoStack() const { return m_undo; }
     const TSystemResult& Result() const { return m_result; }
+    // The rows as the last calculation took them (empty while a setting does not read).
+    const std::vector<TSystemSection>& Sections() const { return m_sections; }
     const QString& FilePath() const { return m_filePath; }
     // The style the project is sized with, and the state it is applied in.
     const TSelectionStyle& ChosenStyle() const { return m_style; }
@@ -157,6 +159,7 @@ private:
     TSystemSettings m_settings;
     TFittingRatios m_ratios = DefaultFittingRatios();
     bool m_settingsRead = false;
+    std::vector<TSystemSection> m_sections;  // the rows as last calculated
     TSystemResult m_result;
     TSystemFormSettings m_shown;  // the settings the undo stack last recorded
     bool m_pending = false;

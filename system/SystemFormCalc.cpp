@@ -4,7 +4,7 @@
 
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
-#include "chart/PressureProfileView.h"
+#include "chart/PressureProfile.h"
 #include "data/BatchSizing.h"
 #include "system/SectionTable.h"
 #include "ui/Strings.h"
@@ -109,15 +109,16 @@ void TSystemForm::RecalculateNow()
 
     QStringList status;
     m_result = TSystemResult{};
+    m_sections.clear();
     if (!m_settingsRead) {
         status << Q(settingsError);
     } else {
-        std::vector<TSystemSection> sections(n);
+        m_sections.resize(n);
         for (size_t r = 0; r < n; ++r) {
-            sections[r] = *rows[r];
-            sections[r].line = r + 1;
+            m_sections[r] = *rows[r];
+            m_sections[r].line = r + 1;
         }
-        m_result = SizeSystem(sections, m_state, m_settings, active);
+        m_result = SizeSystem(m_sections, m_state, m_settings, active);
     }
     const TSystemResult& res = m_result;
     const QString unit = Q(PressureUnitLabel(m_settings.pressureUnit));
@@ -150,7 +151,7 @@ void TSystemForm::RecalculateNow()
         const TSystemRowTexts t = SystemRowTexts(s);
         QString units;
         if (s.demandKnown && s.valveUnits + s.tankUnits > 0) {
-            units = Q(FormatSignificant(s.valveUnits + s.tankUnits, 4, true, false));
+            units = Q(GeneralNumberText(s.valveUnits + s.tankUnits));
             if (!t.curve.empty()) units += u' ' + Q(t.curve);
         }
         v.results = {units, Q(t.designFlow), Q(t.size), Q(t.velocity), Q(t.lossRate), Q(t.equivalentLength),
@@ -184,42 +185,11 @@ void TSystemForm::RecalculateNow()
 
 TPressureProfile TSystemForm::ProfileOf(const std::vector<size_t>& path) const
 {
-    TPressureProfile p;
-    p.title = Str(1297) + QStringLiteral(" — ") + (TitleEdit->text().isEmpty() ? Str(1252) : TitleEdit->text()) +
-              QStringLiteral(" — ") + Q(m_style.Name);
-    p.pressureUnit = Q(PressureUnitLabel(m_settings.pressureUnit));
-    p.lengthUnit = Q(LengthUnitLabel(m_state.sizeUnit));
-    if (!m_settingsRead) return p;
-    const TSectionRows& rows = m_table->Rows();
-    // Rise in the length unit to pressure: metres (feet when the sizes are inches) of water.
-    const double perLength = (m_state.sizeUnit == 1 ? 0.3048 : 1.0) * 9.80665 / PressureUnitKPa(m_settings.pressureUnit);
-    double distance = 0, pressure = m_settings.supply, still = m_settings.supply;
-    for (size_t i : path) {
-        if (i >= rows.size() || i >= m_result.sections.size()) break;
-        const TSystemSectionResult& s = m_result.sections[i];
-        if (!s.pressureKnown) break;
-        double length = 0, rise = 0;
-        if (!ParseNumber((*rows[i]).Field(TSystemColumn::Length), length) || !(length >= 0)) length = 0;
-        if (!ParseNumber((*rows[i]).Field(TSystemColumn::Rise), rise)) rise = 0;
-        TProfileStep step;
-        step.section = Q((*rows[i]).fields[kId]);
-        step.start = distance;
-        step.end = distance + length;
-        step.pressureStart = pressure;
-        step.pressureEnd = s.endPressure;
-        step.staticStart = still;
-        step.staticEnd = still - rise * perLength;
-        const TSystemRowTexts t = SystemRowTexts(s);
-        step.pressureText = Q(t.endPressure).trimmed();
-        step.marginText = s.hasRequired ? Q(t.margin).trimmed() : QString();
-        p.steps.push_back(step);
-        distance = step.end;
-        pressure = step.pressureEnd;
-        still = step.staticEnd;
-        p.hasRequired = s.hasRequired;
-        p.required = s.required;
-    }
-    return p;
+    const QString title = Str(1297) + QStringLiteral(" — ") +
+                          (TitleEdit->text().isEmpty() ? Str(1252) : TitleEdit->text()) + QStringLiteral(" — ") +
+                          Q(m_style.Name);
+    if (!m_settingsRead) return BuildPressureProfile({}, {}, m_settings, m_state, {}, title);
+    return BuildPressureProfile(m_sections, m_result, m_settings, m_state, path, title);
 }
 
 const TPressureProfile& TSystemForm::Profile() const { return m_profile->Profile(); }
@@ -227,17 +197,10 @@ const TPressureProfile& TSystemForm::Profile() const { return m_profile->Profile
 // The critical path, or the path from the supply to the current row.
 void TSystemForm::ShowProfile()
 {
-    std::vector<size_t> path;
+    std::vector<size_t> path = m_result.path;
     if (ProfileBox->currentIndex() == 1) {
         const QModelIndex at = Grid->currentIndex();
-        std::vector<int> parent;
-        Depths(m_table->Rows(), parent);
-        const size_t n = parent.size();
-        for (int r = at.isValid() ? at.row() : -1; r >= 0 && path.size() <= n; r = parent[static_cast<size_t>(r)])
-            path.insert(path.begin(), static_cast<size_t>(r));
-        if (path.size() > n) path.clear();  // a loop
-    } else {
-        path = m_result.path;
+        path = at.isValid() ? PathTo(m_sections, static_cast<size_t>(at.row())) : std::vector<size_t>{};
     }
     m_profile->SetProfile(ProfileOf(path));
 }
