@@ -6,11 +6,16 @@
 #include "system/SectionTable.h"
 #include "chart/PressureProfileView.h"
 #include "system/SystemForm.h"
+#include "sheet/SheetDialog.h"
 #include "ui/SkinManager.h"
 #include "ui/FileDialog.h"
 #include "ui/Strings.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QFont>
 #include <QLineSeries>
 #include <QProcess>
@@ -471,6 +476,75 @@ private slots:
         s->RecalculateNow();
         QVERIFY2(s->StatusText->text().contains(QStringLiteral("lots")), qPrintable(s->StatusText->text()));
         QCOMPARE(t.index(5, kEnd).data().toString(), QString());
+    }
+
+    // The sheet of a system too long for one page: every section, the header on every page,
+    // the budget of the critical path ending at its margin, and the profile.
+    void sheetPrintsTheWholeSystem()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        std::vector<QStringList> taps;
+        for (int i = 1; i <= 90; ++i)
+            taps.push_back({QStringLiteral("Tap %1").arg(i), QStringLiteral("Riser 5F"), QStringLiteral("1"),
+                            QStringLiteral("tank"), QString(), QStringLiteral("2")});
+        s->Table()->SetBlock(s->Table()->rowCount(), 0, taps);
+        s->RecalculateNow();
+        const QString pdf = m_temp.filePath(QStringLiteral("system.pdf"));
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<TSheetDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            ran = true;
+            QCOMPARE(dialog->TitleEdit()->text(), QStringLiteral("Five-storey building, riser R1"));
+            QVERIFY(dialog->SavePdf(pdf));
+            dialog->reject();
+        });
+        s->SheetItem->trigger();
+        QVERIFY(ran);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+        const QStringList pages = sheet.split(u'\f', Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        for (int i = 1; i <= 90; ++i) QVERIFY(sheet.contains(QStringLiteral("Tap %1 ").arg(i)));
+        // The table's header starts again on the page its rows continue on.
+        int headed = 0;
+        for (const QString& page : pages) headed += page.contains(QStringLiteral("Tap ")) && page.contains(Str(1201));
+        int withRows = 0;
+        for (const QString& page : pages) withRows += page.contains(QStringLiteral("Tap "));
+        QVERIFY(withRows >= 2);
+        QCOMPARE(headed, withRows);
+        QVERIFY(sheet.contains(Str(1125)));
+        QVERIFY(sheet.contains(Str(1297)));
+        const QString margin = s->Table()->index(s->Result().critical, kMargin).data().toString().trimmed();
+        QVERIFY(sheet.contains(QRegularExpression(QStringLiteral("= Margin +") + QRegularExpression::escape(margin))));
+        QVERIFY(sheet.contains(QStringLiteral("300.0 kPa")));
+    }
+
+    void profileIsExportedAsPngAndSvg()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        const QString png = m_temp.filePath(QStringLiteral("profile.png"));
+        const QString svg = m_temp.filePath(QStringLiteral("profile.svg"));
+        FileDialog::SetNextFileName(png);
+        s->PngItem->trigger();
+        FileDialog::SetNextFileName(svg);
+        s->SvgItem->trigger();
+        QVERIFY(!QImage(png).isNull());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString drawing = QString::fromUtf8(file.readAll());
+        // The title names the project and the style.
+        QVERIFY(drawing.contains(QStringLiteral("Five-storey building, riser R1")));
+        QVERIFY(s->Profile().title.contains(QString::fromStdString(s->ChosenStyle().Name)));
+        // A file that cannot be written: a message, no file.
+        MessageBox::ClearShown();
+        FileDialog::SetNextFileName(m_temp.filePath(QStringLiteral("missing/profile.png")));
+        s->PngItem->trigger();
+        QCOMPARE(MessageBox::Shown().size(), 1);
     }
 
     void closingWithChangesAsks()
