@@ -344,6 +344,7 @@ void TSystemForm::LookChanged()
 void TSystemForm::ApplyChosenStyle()
 {
     const int item = StyleBox->currentIndex();
+    m_appliedItem = item;
     const TStyleList& styles = m_host.styles();
     if (m_ownStyle && item == 0) m_style = *m_ownStyle;
     else {
@@ -380,11 +381,10 @@ void TSystemForm::ShowSettings(const TSystemFormSettings& s)
     ModeBox->setCurrentIndex(s.typed.mode == "budget" ? 1 : 0);
     if (MinValveEdit->text() != Q(s.typed.minValve)) MinValveEdit->setText(Q(s.typed.minValve));
     if (MinTankEdit->text() != Q(s.typed.minTank)) MinTankEdit->setText(Q(s.typed.minTank));
-    const bool styleChanged = StyleBox->currentIndex() != s.styleItem;
     if (s.styleItem >= 0 && s.styleItem < StyleBox->count()) StyleBox->setCurrentIndex(s.styleItem);
     m_showing = false;
     m_shown = CurrentSettings();
-    if (styleChanged) ApplyChosenStyle();
+    if (StyleBox->currentIndex() != m_appliedItem) ApplyChosenStyle();
     UpdateTitle();
     ScheduleRecalc();
 }

@@ -5,6 +5,7 @@
 #include "data/SystemProject.h"
 #include "data/SystemSizing.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -162,6 +163,8 @@ private:
     std::vector<TSystemSection> m_sections;  // the rows as last calculated
     TSystemResult m_result;
     TSystemFormSettings m_shown;  // the settings the undo stack last recorded
+    int m_appliedItem = -1;       // the entry of the style box whose style is applied
     bool m_pending = false;
+    QElapsedTimer m_sinceCalc;    // the last calculation's start
     bool m_showing = false;  // settings are being put into the controls
 };

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -73,11 +74,14 @@ std::vector<int> Depths(const TSectionRows& rows, std::vector<int>& parent)
 
 } // namespace
 
+// Edits that come faster than a frame (a paste, keys held down) share one calculation.
 void TSystemForm::ScheduleRecalc()
 {
     if (m_pending) return;
     m_pending = true;
-    QTimer::singleShot(0, this, [this] {
+    constexpr qint64 kFrameMs = 16;
+    const qint64 since = m_sinceCalc.isValid() ? m_sinceCalc.elapsed() : kFrameMs;
+    QTimer::singleShot(static_cast<int>(std::max<qint64>(0, kFrameMs - since)), this, [this] {
         if (m_pending) RecalculateNow();
     });
 }
@@ -85,6 +89,7 @@ void TSystemForm::ScheduleRecalc()
 void TSystemForm::RecalculateNow()
 {
     m_pending = false;
+    m_sinceCalc.start();
     const TSectionRows& rows = m_table->Rows();
     const size_t n = rows.size();
     std::vector<int> parent;

@@ -307,6 +307,16 @@ private slots:
         s->RedoItem->trigger();
         QCOMPARE(s->SupplyEdit->text(), QStringLiteral("350"));
         QCOMPARE(s->Project().settings.supply, std::string("350"));
+        // Another style is applied at once and undone as one step: the flow heading's unit follows.
+        const QString litres = s->Table()->headerData(static_cast<int>(TSystemColumn::Flow), Qt::Horizontal).toString();
+        s->StyleBox->setCurrentIndex(1);
+        s->RecalculateNow();
+        QCOMPARE(s->ChosenStyle().Name, std::string("Cubic metres"));
+        QVERIFY(s->Table()->headerData(static_cast<int>(TSystemColumn::Flow), Qt::Horizontal).toString() != litres);
+        s->UndoItem->trigger();
+        s->RecalculateNow();
+        QCOMPARE(s->ChosenStyle().Name, std::string("Litres"));
+        QCOMPARE(s->Table()->headerData(static_cast<int>(TSystemColumn::Flow), Qt::Horizontal).toString(), litres);
     }
 
     void projectIsSavedWholeAndOpensTheSame()
