@@ -121,7 +121,6 @@ bool TCalculation::ReadCell(size_t i, TSystemColumn column, double& value, bool&
     const std::string& text = m_sections[i].Field(column);
     value = 0;
     if (IsBlank(text)) return true;
-    const std::string name = SystemColumnNames()[static_cast<size_t>(column)];
     int problem = 0;
     if (!ParseNumber(text, value) || !std::isfinite(value)) problem = kTextNotNumber;
     else if (value < low) problem = low == 0 ? (whole ? kTextNotCount : kTextNegative) : kTextNotNumber;
@@ -129,7 +128,7 @@ bool TCalculation::ReadCell(size_t i, TSystemColumn column, double& value, bool&
     if (!problem) return true;
     value = 0;
     bad = true;
-    RowError(i, name + ": " + m_texts.Text(problem) + " \"" + Shortened(Trim(text)) + "\"", static_cast<int>(column));
+    RowError(i, std::string(SystemColumnNames()[static_cast<size_t>(column)]) + ": " + m_texts.Text(problem) + " \"" + Shortened(Trim(text)) + "\"", static_cast<int>(column));
     return false;
 }
 
@@ -209,6 +208,7 @@ bool TCalculation::BuildTree()
     };
     std::unordered_map<std::string_view, size_t> index;
     index.reserve(m_n);
+    std::vector<char> owner(m_n, 0);  // the section that holds its id first
     for (size_t i = 0; i < m_n; ++i) {
         const TParsed& p = m_rows[i];
         if (p.blank) continue;
@@ -217,23 +217,30 @@ bool TCalculation::BuildTree()
             continue;
         }
         const auto [it, added] = index.emplace(p.id, i);
+        owner[i] = added;
         if (!added)
             fail(i, m_texts.Text(kTextDuplicateId) + " " + std::to_string(m_sections[it->second].line) + ": \"" +
                         Shortened(p.id) + "\"",
                  TSystemColumn::Section);
     }
+    std::string_view lastFrom;  // rows in a run of branches name the same feeder: look it up once
+    int lastParent = kNoParent;
     for (size_t i = 0; i < m_n; ++i) {
         TParsed& p = m_rows[i];
-        if (p.blank || p.id.empty() || index.at(p.id) != i) continue;
+        if (!owner[i]) continue;
         if (p.from.empty()) {
             p.parent = kRoot;
             continue;
         }
-        const auto it = index.find(p.from);
-        if (it == index.end())
+        if (lastParent == kNoParent || p.from != lastFrom) {
+            const auto it = index.find(p.from);
+            lastFrom = p.from;
+            lastParent = it == index.end() ? kNoParent : static_cast<int>(it->second);
+        }
+        if (lastParent == kNoParent)
             fail(i, m_texts.Text(kTextUnknownFrom) + " \"" + Shortened(p.from) + "\"", TSystemColumn::From);
         else
-            p.parent = static_cast<int>(it->second);
+            p.parent = lastParent;
     }
 
     // Children lists, then the order from the supply down: whatever it does not reach hangs
@@ -500,13 +507,17 @@ void TCalculation::Pressures()
             r.equivalentLength = (equivalent + p.extra) / m_lengthFactor;
             r.sectionLoss = rate * (p.length + p.extra + equivalent) / 1000 * m_headToPressure + p.device;
         }
+        // Lengths and counts near the end of the number range overflow: such a row shows
+        // no figure rather than an infinite one.
+        const bool finite = std::isfinite(r.velocity) && std::isfinite(r.lossRate) && std::isfinite(r.equivalentLength) &&
+                            std::isfinite(r.sectionLoss);
+        if (r.sizeIndex >= 0 && !finite && !p.pressureBad) RowError(i, m_texts.Text(kTextOutOfRange));
         const int up = p.parent;
         const bool startKnown = up == kRoot || (up >= 0 && m_result.sections[static_cast<size_t>(up)].pressureKnown);
         const double start = up == kRoot ? m_settings.supply : up >= 0 ? m_result.sections[static_cast<size_t>(up)].endPressure : 0;
-        if (startKnown && r.sizeIndex >= 0 && !p.pressureBad) {
+        if (startKnown && r.sizeIndex >= 0 && finite && !p.pressureBad) {
             r.endPressure = start - r.sectionLoss - p.rise * m_headToPressure;
-            r.pressureKnown = std::isfinite(r.endPressure) && std::isfinite(r.sectionLoss) &&
-                              std::isfinite(r.velocity) && std::isfinite(r.lossRate);
+            r.pressureKnown = std::isfinite(r.endPressure);
             if (!r.pressureKnown) RowError(i, m_texts.Text(kTextOutOfRange));
         }
         if (r.hasRequired && r.pressureKnown && !p.requiredBad) r.margin = r.endPressure - r.required;
@@ -556,7 +567,7 @@ TSystemRowTexts SystemRowTexts(const TSystemSectionResult& r)
 {
     TSystemRowTexts t;
     if (r.blank) return t;
-    auto number = [](double value) { return FormatSignificant(value, 4, false, true); };
+    auto number = [](double value) { return std::isfinite(value) ? FormatSignificant(value, 4, false, true) : ""; };
     if (r.demandKnown) {
         t.valveUnits = GeneralNumberText(r.valveUnits);
         t.tankUnits = GeneralNumberText(r.tankUnits);

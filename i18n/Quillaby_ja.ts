@@ -709,6 +709,85 @@ and the settings start afresh.</source>
         <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
         <translation>Q: 流量 [m³/s], D: 内径 [m], V: 流速 [m/s], g = 9.80665 m/s²; h: 管長 1 m あたりの損失水頭 [m], × 1000 = mmAq/m</translation>
     </message>
+    <message id="1000">
+        <source>The first line must name the columns, among them section</source>
+        <translation>1 行目には列名を並べてください (section を含めること)</translation>
+    </message>
+    <message id="1001">
+        <source>The line has more fields than the header names</source>
+        <translation>この行にはヘッダーより多くの項目があります</translation>
+    </message>
+    <message id="1002">
+        <source>The table has more sections than a system may hold:</source>
+        <translation>区間の数が 1 系統の上限を超えています:</translation>
+    </message>
+    <message id="1003">
+        <source>The section has no id</source>
+        <translation>区間に ID がありません</translation>
+    </message>
+    <message id="1004">
+        <source>The section id is used twice; it was first used on line</source>
+        <translation>区間 ID が重複しています。最初の使用は行</translation>
+    </message>
+    <message id="1005">
+        <source>No section has the id that from names:</source>
+        <translation>from に指定された ID の区間がありません:</translation>
+    </message>
+    <message id="1006">
+        <source>The section is fed from itself through a loop:</source>
+        <translation>区間がループを介して自分自身から給水されています:</translation>
+    </message>
+    <message id="1007">
+        <source>Neither fixture units nor a flow lie at or below the section</source>
+        <translation>この区間およびその下流に器具給水負荷単位も流量もありません:</translation>
+    </message>
+    <message id="1008">
+        <source>not a number:</source>
+        <translation>数値ではありません:</translation>
+    </message>
+    <message id="1009">
+        <source>not a number of 0 or more:</source>
+        <translation>0 以上の数値ではありません:</translation>
+    </message>
+    <message id="1010">
+        <source>not a whole number of 0 or more:</source>
+        <translation>0 以上の整数ではありません:</translation>
+    </message>
+    <message id="1011">
+        <source>The curve is neither valve nor tank:</source>
+        <translation>曲線が valve (洗浄弁) でも tank (洗浄タンク) でもありません:</translation>
+    </message>
+    <message id="1012">
+        <source>Fixture units need a curve: valve or tank</source>
+        <translation>器具給水負荷単位には曲線 (valve または tank) が必要です</translation>
+    </message>
+    <message id="1013">
+        <source>No size keeps the loss rate within the allowable rate of</source>
+        <translation>許容摩擦損失以内に収まる管径がありません。許容摩擦損失:</translation>
+    </message>
+    <message id="1014">
+        <source>The supply pressure cannot serve this fixture; allowable loss rate:</source>
+        <translation>給水圧力ではこの器具を賄えません。許容摩擦損失:</translation>
+    </message>
+    <message id="1015">
+        <source>The figures of the section run out of range</source>
+        <translation>区間の計算値が範囲を超えています</translation>
+    </message>
+    <message id="1016">
+        <source>The sizes still changed after 20 rounds: not settled</source>
+        <translation>20 回の反復後も管径が変化しています: 収束していません</translation>
+    </message>
+    <message id="1017">
+        <source>Fitting not known:</source>
+        <translation>不明な継手:</translation>
+    </message>
+    <message id="1018">
+        <source>The ratio L/D is not a number of 0 or more:</source>
+        <translation>L/D 比が 0 以上の数値ではありません:</translation>
+    </message>
+    <message id="1019">
+        <source>further errors in the table:</source>
+        <translation>表のその他のエラー件数:</translation>
     <message id="1100">
         <source>the file is damaged: it is not a complete JSON document.</source>
         <translation>ファイルが壊れています: JSON 文書として完結していません。</translation>

@@ -709,6 +709,85 @@ and the settings start afresh.</source>
         <source>Q flow [m³/s], D inside diameter [m], V velocity [m/s], g = 9.80665 m/s²; h in m of water per m of pipe, × 1000 = mmAq/m</source>
         <translation>Q 为流量 [m³/s]，D 为内径 [m]，V 为流速 [m/s]，g = 9.80665 m/s²；h 为每米管长的水头损失 [m 水柱]，× 1000 = mmAq/m</translation>
     </message>
+    <message id="1000">
+        <source>The first line must name the columns, among them section</source>
+        <translation>第一行必须列出列名，其中须包括 section</translation>
+    </message>
+    <message id="1001">
+        <source>The line has more fields than the header names</source>
+        <translation>该行的字段多于表头所列</translation>
+    </message>
+    <message id="1002">
+        <source>The table has more sections than a system may hold:</source>
+        <translation>管段数超过一个系统所能容纳的上限：</translation>
+    </message>
+    <message id="1003">
+        <source>The section has no id</source>
+        <translation>管段没有编号</translation>
+    </message>
+    <message id="1004">
+        <source>The section id is used twice; it was first used on line</source>
+        <translation>管段编号重复；首次使用的行号为</translation>
+    </message>
+    <message id="1005">
+        <source>No section has the id that from names:</source>
+        <translation>没有管段具有 from 所指的编号：</translation>
+    </message>
+    <message id="1006">
+        <source>The section is fed from itself through a loop:</source>
+        <translation>管段经由环路由自身供水：</translation>
+    </message>
+    <message id="1007">
+        <source>Neither fixture units nor a flow lie at or below the section</source>
+        <translation>该管段及其下游既无卫生器具给水当量也无流量：</translation>
+    </message>
+    <message id="1008">
+        <source>not a number:</source>
+        <translation>不是数字：</translation>
+    </message>
+    <message id="1009">
+        <source>not a number of 0 or more:</source>
+        <translation>不是大于或等于 0 的数字：</translation>
+    </message>
+    <message id="1010">
+        <source>not a whole number of 0 or more:</source>
+        <translation>不是大于或等于 0 的整数：</translation>
+    </message>
+    <message id="1011">
+        <source>The curve is neither valve nor tank:</source>
+        <translation>曲线既不是 valve（冲洗阀）也不是 tank（冲洗水箱）：</translation>
+    </message>
+    <message id="1012">
+        <source>Fixture units need a curve: valve or tank</source>
+        <translation>卫生器具给水当量需要指定曲线：valve 或 tank</translation>
+    </message>
+    <message id="1013">
+        <source>No size keeps the loss rate within the allowable rate of</source>
+        <translation>没有管径能使水头损失不超过允许水头损失：</translation>
+    </message>
+    <message id="1014">
+        <source>The supply pressure cannot serve this fixture; allowable loss rate:</source>
+        <translation>供水压力无法满足该最不利点器具；允许水头损失：</translation>
+    </message>
+    <message id="1015">
+        <source>The figures of the section run out of range</source>
+        <translation>该管段的计算值超出范围</translation>
+    </message>
+    <message id="1016">
+        <source>The sizes still changed after 20 rounds: not settled</source>
+        <translation>经过 20 轮迭代管径仍在变化：未收敛</translation>
+    </message>
+    <message id="1017">
+        <source>Fitting not known:</source>
+        <translation>未知管件：</translation>
+    </message>
+    <message id="1018">
+        <source>The ratio L/D is not a number of 0 or more:</source>
+        <translation>L/D 比不是大于或等于 0 的数字：</translation>
+    </message>
+    <message id="1019">
+        <source>further errors in the table:</source>
+        <translation>表中其他错误的数量：</translation>
     <message id="1100">
         <source>the file is damaged: it is not a complete JSON document.</source>
         <translation>文件已损坏：不是完整的 JSON 文档。</translation>

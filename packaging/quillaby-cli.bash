@@ -20,7 +20,7 @@ _quillaby_cli()
     local command="" catalogue="" i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            losses | size | flowlist | eval | styles | batch | sheet) [[ -z $command ]] && command=${COMP_WORDS[i]} ;;
+            losses | size | flowlist | eval | styles | batch | system | sheet) [[ -z $command ]] && command=${COMP_WORDS[i]} ;;
             --catalogue) catalogue=${COMP_WORDS[i + 1]} ;;
         esac
     done
@@ -39,7 +39,9 @@ _quillaby_cli()
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -X '!*.[pP][dD][fF]' -- "$cur") $(compgen -d -- "$cur"))
             return ;;
-        --flow | --fixture-units | --coefficient | --roughness | --style | --title) return ;;
+        --pressure-unit) COMPREPLY=($(compgen -W "kPa psi mAq" -- "$cur")); return ;;
+        --mode) COMPREPLY=($(compgen -W "limits budget" -- "$cur")); return ;;
+        --flow | --fixture-units | --coefficient | --roughness | --style | --title | --supply | --min-valve | --min-tank) return ;;
     esac
 
     local words
@@ -55,8 +57,13 @@ _quillaby_cli()
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -W "$words" -- "$cur") $(compgen -f -- "$cur"))
             return ;;
+        system)
+            words="--help --styles --style --catalogue --supply --pressure-unit --mode --min-valve --min-tank --json"
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -W "$words" -- "$cur") $(compgen -f -X '!*.[cC][sS][vV]' -- "$cur") $(compgen -d -- "$cur"))
+            return ;;
         sheet) words="--help --styles --style --catalogue --flow --fixture-units --valves --tanks --batch --pdf --title" ;;
-        *) words="losses size flowlist eval styles batch sheet --help" ;;
+        *) words="losses size flowlist eval styles batch system sheet --help" ;;
     esac
     COMPREPLY=($(compgen -W "$words" -- "$cur"))
 }

@@ -19,6 +19,7 @@ for bin in "$build"/bin/*_fuzz; do
   case $name in
     catalogue) cp "$source/resources/Quillaby.dat" "$corpus"/ ;;
     styles) cp "$source/resources"/Quillaby_default_*.cfg "$corpus"/ ;;
+    system) cp "$source/docs/examples"/*.csv "$corpus"/ ;;
   esac
   log="$build/fuzz-$name.log"
   echo "== $name: $seconds s"

@@ -1,0 +1,167 @@
+// quillaby-cli system: the example building, its CSV and JSON, and the exit statuses.
+#include "CliRunner.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kExample = std::string(QUILLABY_RESOURCES) + "/../docs/examples/building.csv";
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    if (!line.empty() && line.back() == ',') fields.emplace_back();
+    return fields;
+}
+
+// Standard error of a run, with its standard output dropped. The runner drops standard
+// error after the arguments; "#" turns that into a comment of the shell.
+std::string Errors(const std::string& arguments)
+{
+    return RunCli(arguments + " 2>&1 >/dev/null; true #").out;
+}
+
+std::string WriteTable(const std::string& name, const std::string& text)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / ("quillaby_system_" + name + ".csv");
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
+TEST(CliSystem, ExampleBuildingNamesTheCriticalFixtureAndItsMargin)
+{
+    const TCliRun run = RunCli("system " + kExample + " --supply 300");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 16u);  // header, 14 sections, the critical line
+    EXPECT_EQ(lines[0], "line,section,from,valve_fixture_units,tank_fixture_units,curve,design_flow [L/min],size [A],"
+                        "velocity [m/s],loss_rate [mmAq/m],allowable_rate [mmAq/m],equivalent_length [m],"
+                        "section_loss [kPa],end_pressure [kPa],required_pressure [kPa],margin [kPa],critical_path,"
+                        "message");
+    std::vector<std::string> path;
+    std::string criticalMargin;
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+        const auto f = Fields(lines[i]);
+        ASSERT_EQ(f.size(), 18u) << lines[i];
+        EXPECT_EQ(f[0], std::to_string(i + 1)) << "file order, with the file's line numbers";
+        if (f[16] == "*") path.push_back(f[1]);
+        if (f[1] == "Floor 5 west") criticalMargin = f[15];
+    }
+    EXPECT_EQ(path, (std::vector<std::string>{"Service", "Meter", "Riser 1F", "Riser 2F", "Riser 3F", "Riser 4F",
+                                              "Riser 5F", "Floor 5 west"}));
+    const auto last = Fields(lines.back());
+    ASSERT_EQ(last.size(), 18u) << lines.back();
+    EXPECT_EQ(last[0], "critical");
+    EXPECT_EQ(last[1], "Floor 5 west");
+    EXPECT_EQ(last[15], criticalMargin);
+    EXPECT_EQ(last[17], "ok");
+    // The shop's flushometer valve puts everything up to it on the valve curve; above it the
+    // riser carries tank fixtures only.
+    EXPECT_EQ(Fields(lines[4])[5], "valve");
+    EXPECT_EQ(Fields(lines[6])[5], "tank");
+}
+
+TEST(CliSystem, JsonCarriesTheSameFiguresWithCriticalAndPath)
+{
+    const TCliRun csv = RunCli("system " + kExample + " --supply 300 --mode budget --pressure-unit mAq");
+    const TCliRun run = RunCli("system " + kExample + " --supply 300 --mode budget --pressure-unit mAq --json");
+    ASSERT_EQ(run.status, csv.status);
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["units"]["pressure"], "mAq");
+    EXPECT_EQ(j["mode"], "budget");
+    ASSERT_EQ(j["sections"].size(), 14u);
+    const auto lines = Lines(csv.out);
+    for (size_t i = 0; i < 14; ++i) {
+        const auto f = Fields(lines[i + 1]);
+        const nlohmann::json& s = j["sections"][i];
+        EXPECT_EQ(s["section"], f[1]);
+        EXPECT_EQ(s["size"], f[7]);
+        EXPECT_EQ(s["allowable_rate"], f[10]);
+        EXPECT_EQ(s["margin"], f[15]);
+        EXPECT_EQ(s["critical_path"], f[16] == "*");
+    }
+    const auto last = Fields(lines.back());
+    EXPECT_EQ(j["critical"]["section"], last[1]);
+    EXPECT_EQ(j["critical"]["margin"], last[15]);
+    EXPECT_EQ(j["path"].front(), "Service");
+    EXPECT_EQ(j["path"].back(), last[1]);
+    EXPECT_EQ(j["status"], last[17]);
+}
+
+TEST(CliSystem, ExitStatuses)
+{
+    const std::string tree = WriteTable("loop", "section,from,fixture_units,curve\nA,,2,tank\nB,C,2,tank\nC,B,2,tank\n");
+    const std::string cell = WriteTable("cell", "section,from,fixture_units,curve,length\nA,,2,tank,x\nB,,2,tank,3\n");
+    struct Case {
+        std::string arguments;
+        int status;
+        bool output;  // anything on standard output
+    };
+    const Case cases[] = {
+        {"system " + kExample + " --supply 300", 0, true},
+        {"system - --supply 300 < " + kExample, 0, true},
+        {"system " + kExample + " --supply 300 --mode budget --style 0", 0, true},
+        {"system " + kExample + " --supply 150", 3, true},  // margins below 0
+        {"system " + cell + " --supply 300", 3, true},      // a row with a bad cell
+        {"system " + tree + " --supply 300", 1, false},     // a loop: nothing partial
+        {"system /nonexistent.csv --supply 300", 1, false},
+        {"system " + kExample, 2, false},
+        {"system " + kExample + " --supply abc", 2, false},
+        {"system " + kExample + " --supply -5", 2, false},
+        {"system " + kExample + " --supply 300 --pressure-unit bar", 2, false},
+        {"system " + kExample + " --supply 300 --mode fast", 2, false},
+        {"system " + kExample + " --supply 300 --min-valve nan", 2, false},
+    };
+    for (const Case& c : cases) {
+        const TCliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_EQ(!run.out.empty(), c.output) << c.arguments << "\n" << run.out;
+    }
+    EXPECT_EQ(Errors("system " + tree + " --supply 300"),
+              tree + ": line 3: The section is fed from itself through a loop: \"B\" → \"C\" → \"B\"\n");
+    EXPECT_EQ(Errors("system " + cell + " --supply 300"), cell + ": line 2: length: not a number: \"x\"\n");
+}
+
+TEST(CliSystem, PressureUnitAndRequiredPressureOptions)
+{
+    // The example without its meter's loss, which is given in the system's pressure unit.
+    std::ifstream in(kExample, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(text.find(",35,"), std::string::npos);
+    const std::string table = WriteTable("no_meter", text.replace(text.find(",35,"), 4, ",,"));
+    const TCliRun kPa = RunCli("system " + table + " --supply 300");
+    const TCliRun psi = RunCli("system " + table + " --supply 43.51 --pressure-unit psi --min-tank 4.351");
+    ASSERT_EQ(psi.status, 0);
+    const auto a = Lines(kPa.out), b = Lines(psi.out);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_NE(b[0].find("end_pressure [psi]"), std::string::npos);
+    // 43.51 psi and 4.351 psi are 300 kPa and 30 kPa to four digits: the same margins.
+    for (size_t i = 1; i + 1 < a.size(); ++i) {
+        const auto fa = Fields(a[i]), fb = Fields(b[i]);
+        if (fa[15].empty() || fa[5] == "valve") continue;
+        EXPECT_NEAR(std::stod(fb[15]) * 6.894757, std::stod(fa[15]), 0.02 * std::stod(fa[15]) + 0.1) << a[i];
+    }
+}
+
+} // namespace
