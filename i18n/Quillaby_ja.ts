@@ -788,6 +788,7 @@ and the settings start afresh.</source>
     <message id="1019">
         <source>further errors in the table:</source>
         <translation>表のその他のエラー件数:</translation>
+    </message>
     <message id="1100">
         <source>the file is damaged: it is not a complete JSON document.</source>
         <translation>ファイルが壊れています: JSON 文書として完結していません。</translation>

@@ -788,6 +788,7 @@ and the settings start afresh.</source>
     <message id="1019">
         <source>further errors in the table:</source>
         <translation>表中其他错误的数量：</translation>
+    </message>
     <message id="1100">
         <source>the file is damaged: it is not a complete JSON document.</source>
         <translation>文件已损坏：不是完整的 JSON 文档。</translation>
