@@ -557,6 +557,41 @@ private slots:
         QCOMPARE(MessageBox::Shown().size(), 1);
     }
 
+    // The section table goes out and comes back as the CSV that quillaby-cli system reads; an
+    // import is one undo step, and a table that cannot be read changes nothing.
+    void csvExportAndImportShareTheCommandLinesFormat()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        const std::vector<TSystemSection> before = s->Table()->RowValues();
+        const QString csv = m_temp.filePath(QStringLiteral("sections.csv"));
+        FileDialog::SetNextFileName(csv);
+        s->ExportItem->trigger();
+        QProcess cli;
+        cli.start(QStringLiteral(QUILLABY_BIN_DIR "/quillaby-cli"),
+                  {QStringLiteral("system"), csv, QStringLiteral("--supply"), QStringLiteral("300"), QStringLiteral("--styles"),
+                   QStringLiteral(QUILLABY_RESOURCES "/Quillaby_default_en.cfg")});
+        QVERIFY(cli.waitForFinished());
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(cli.readAllStandardOutput()).contains(QStringLiteral("critical,Floor 5 west")));
+
+        s->Grid->selectRow(0);
+        s->DeleteRowsItem->trigger();
+        FileDialog::SetNextFileName(csv);
+        s->ImportItem->trigger();
+        const std::vector<TSystemSection> after = s->Table()->RowValues();
+        QCOMPARE(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) QCOMPARE(after[i].fields, before[i].fields);
+        s->UndoItem->trigger();
+        QCOMPARE(s->Table()->rowCount(), static_cast<int>(before.size()) - 1);
+
+        MessageBox::ClearShown();
+        QVERIFY(!s->ImportCsv(WriteFile(QStringLiteral("bad.csv"), "from,length\nA,1\n")));
+        QCOMPARE(MessageBox::Shown().size(), 1);
+        QVERIFY2(MessageBox::Shown().first().contains(QStringLiteral("line 1")), qPrintable(MessageBox::Shown().first()));
+        QCOMPARE(s->Table()->rowCount(), static_cast<int>(before.size()) - 1);
+    }
+
     void closingWithChangesAsks()
     {
         TSystemForm* s = Open();
