@@ -13,6 +13,8 @@
 #include "system/SystemForm.h"
 
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <fstream>
 
@@ -66,7 +68,8 @@ int main(int argc, char* argv[])
     system->resize(1200, 800);
     QApplication::processEvents();
 
-    const QString path = run.temp.filePath(QStringLiteral("tower.qsys"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tower.qsys"));
     std::ofstream(path.toStdString(), std::ios::binary) << SystemProjectText(Building(styles.front()));
     std::vector<double> opens;
     for (int i = 0; i < std::max(5, run.repetitions / 4); ++i) {

@@ -934,22 +934,26 @@ branch</source>
     <message id="1211">
         <source>Gate
 valves</source>
-        <translation>仕切弁</translation>
+        <translation>仕切弁
+個数</translation>
     </message>
     <message id="1212">
         <source>Ball
 valves</source>
-        <translation>ボール弁</translation>
+        <translation>ボール弁
+個数</translation>
     </message>
     <message id="1213">
         <source>Globe
 valves</source>
-        <translation>玉形弁</translation>
+        <translation>玉形弁
+個数</translation>
     </message>
     <message id="1214">
         <source>Check
 valves</source>
-        <translation>逆止弁</translation>
+        <translation>逆止弁
+個数</translation>
     </message>
     <message id="1215">
         <source>Extra equiv.

@@ -934,22 +934,26 @@ branch</source>
     <message id="1211">
         <source>Gate
 valves</source>
-        <translation>闸阀</translation>
+        <translation>闸阀
+个数</translation>
     </message>
     <message id="1212">
         <source>Ball
 valves</source>
-        <translation>球阀</translation>
+        <translation>球阀
+个数</translation>
     </message>
     <message id="1213">
         <source>Globe
 valves</source>
-        <translation>截止阀</translation>
+        <translation>截止阀
+个数</translation>
     </message>
     <message id="1214">
         <source>Check
 valves</source>
-        <translation>止回阀</translation>
+        <translation>止回阀
+个数</translation>
     </message>
     <message id="1215">
         <source>Extra equiv.
