@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
     }
 
     // Lengths typed into branches across the tower, as the grid's editor commits them.
-    std::vector<double> edits;
+    std::vector<double> edits, calcs;
     const int length = static_cast<int>(TSystemColumn::Length);
     for (int i = 0; i < run.repetitions; ++i) {
         const int row = 1 + (i * 397) % 1999;
@@ -93,12 +93,15 @@ int main(int argc, char* argv[])
         timer.start();
         system->Table()->setData(system->Table()->index(row, length), QString::number(2 + i % 9));
         system->RecalculateNow();
-        system->Grid->viewport()->repaint();
-        system->ProfileView()->viewport()->repaint();
+        calcs.push_back(bench::Milliseconds(timer));
+        // What the edit changed is drawn as the event loop draws it: the grid's figures, and the
+        // profile when the path's pressures moved.
+        QApplication::processEvents();
         edits.push_back(bench::Milliseconds(timer));
     }
     run.Report("system project of 2,000 sections opened", opens);
     run.Report("system edit of 2,000 sections until results and profile are drawn", edits);
+    run.Report("  of which the edit and the calculation of every result", calcs);
     system->UndoStack()->setClean();
     return 0;
 }

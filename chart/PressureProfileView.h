@@ -18,6 +18,7 @@ struct TProfileStep {
     double staticStart = 0, staticEnd = 0;
     QString pressureText;  // the pressure at the end as the grid shows it
     QString marginText;    // the section's margin; empty when it needs no pressure
+    bool operator==(const TProfileStep&) const = default;
 };
 
 // The pressure along one path, from the supply to the section at its end.
@@ -27,6 +28,7 @@ struct TPressureProfile {
     std::vector<TProfileStep> steps;    // from the supply on
     bool hasRequired = false;
     double required = 0;                // at the end of the path, pressure unit
+    bool operator==(const TPressureProfile&) const = default;
 };
 
 // The pressure profile drawn with Qt Charts: the flowing pressure along the path, the static

@@ -1,5 +1,6 @@
 #include "system/SectionTable.h"
 
+#include "calc/NumberFormat.h"
 #include "ui/Strings.h"
 #include "ui/ThemeFile.h"
 
@@ -57,6 +58,7 @@ constexpr size_t kMaxPasteRows = 200'000;
 TSectionTable::TSectionTable(QUndoStack& undo, const TThemeColours& colours, QObject* parent)
     : QAbstractTableModel(parent), m_undo(undo), m_colours(colours)
 {
+    m_bold.setBold(true);
 }
 
 bool TSectionTable::IsFittingColumn(int column)
@@ -94,12 +96,12 @@ QVariant TSectionTable::data(const QModelIndex& index, int role) const
     const bool input = IsInputColumn(column);
     switch (role) {
     case Qt::DisplayRole:
-        if (!input) return view.results[static_cast<size_t>(column - kInputColumnCount)];
+        if (!input) return ResultTexts(row)[static_cast<size_t>(column - kInputColumnCount)];
         // The tree shows as the id's indentation.
         if (column == kId) return QString(view.depth * 2, u' ') + Text(row, column);
         return Text(row, column);
     case Qt::EditRole:
-        return input ? Text(row, column) : view.results[static_cast<size_t>(column - kInputColumnCount)];
+        return input ? Text(row, column) : ResultTexts(row)[static_cast<size_t>(column - kInputColumnCount)];
     case Qt::ToolTipRole:
         return view.message.isEmpty() ? QVariant() : QVariant(view.message);
     case Qt::TextAlignmentRole:
@@ -108,12 +110,7 @@ QVariant TSectionTable::data(const QModelIndex& index, int role) const
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
-        if (view.onPath) {
-            QFont font;
-            font.setBold(true);
-            return font;
-        }
-        return {};
+        return view.onPath ? QVariant(m_bold) : QVariant();
     case Qt::BackgroundRole:
         // The cell at fault, and the margin below zero, in the colour of the sizes to avoid;
         // the critical path in the colour of the chosen size. A mark beside the row number says
@@ -165,6 +162,7 @@ bool TSectionTable::setData(const QModelIndex& index, const QVariant& value, int
 
 void TSectionTable::SetHeadings(QStringList headings)
 {
+    if (headings == m_headings) return;  // the header is laid out again at every change
     m_headings = std::move(headings);
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
@@ -334,8 +332,32 @@ void TSectionTable::SetRows(TSectionRows rows)
     emit RowsEdited();
 }
 
-void TSectionTable::SetViews(std::vector<TSectionView> views)
+const std::array<QString, kResultColumnCount>& TSectionTable::ResultTexts(int row) const
 {
+    static const std::array<QString, kResultColumnCount> none;
+    if (!m_result || row < 0 || static_cast<size_t>(row) >= m_result->sections.size()) return none;
+    const size_t r = static_cast<size_t>(row);
+    if (m_texts.size() != m_result->sections.size()) m_texts.resize(m_result->sections.size());
+    if (!m_texts[r]) {
+        const TSystemSectionResult& s = m_result->sections[r];
+        const TSystemRowTexts t = SystemRowTexts(s);
+        auto Q = [](const std::string& text) { return QString::fromStdString(text); };
+        QString units;
+        if (s.demandKnown && s.valveUnits + s.tankUnits > 0) {
+            units = Q(GeneralNumberText(s.valveUnits + s.tankUnits));
+            if (!t.curve.empty()) units += u' ' + Q(t.curve);
+        }
+        m_texts[r] = std::make_unique<std::array<QString, kResultColumnCount>>(std::array<QString, kResultColumnCount>{
+            units, Q(t.designFlow), Q(t.size), Q(t.velocity), Q(t.lossRate), Q(t.equivalentLength), Q(t.sectionLoss),
+            Q(t.endPressure), Q(t.margin)});
+    }
+    return *m_texts[r];
+}
+
+void TSectionTable::SetViews(std::vector<TSectionView> views, const TSystemResult* result)
+{
+    m_result = result;
+    m_texts.clear();
     // Only the results and the indentation of ids change: a change signalled over the inputs
     // would put the model's text back into an editor the user is typing in. The marks on the
     // input cells are repainted by the view.

@@ -2,6 +2,7 @@
 #include "data/SystemSizing.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +24,8 @@ enum class TResultColumn { FixtureUnits, DesignFlow, Size, Velocity, LossRate, E
 inline constexpr int kResultColumnCount = 9;
 inline constexpr int kInputColumnCount = static_cast<int>(kSystemColumnCount);
 
-// What the calculation says about one row.
+// What the calculation says about one row (its figures are in the result beside it).
 struct TSectionView {
-    std::array<QString, kResultColumnCount> results;
     int depth = 0;              // 0 for a section fed by the supply
     bool onPath = false;        // on the critical path
     bool critical = false;      // the critical section itself
@@ -79,8 +79,11 @@ public:
     // Without an undo step: the table of a project opened, or of an undo step.
     void SetRows(TSectionRows rows);
 
-    // The calculation's outcome for every row (as many as rows; fewer clears the rest).
-    void SetViews(std::vector<TSectionView> views);
+    // The calculation's outcome for every row (as many as rows; fewer clears the rest), and
+    // its figures: `result` lives until the next call (null: none).
+    void SetViews(std::vector<TSectionView> views, const TSystemResult* result);
+    // The texts of the result columns of a row, in TResultColumn order.
+    const std::array<QString, kResultColumnCount>& ResultTexts(int row) const;
 
 signals:
     // The inputs changed (an edit, an undo, a project opened).
@@ -96,6 +99,10 @@ private:
     const TThemeColours& m_colours;
     TSectionRows m_rows;
     std::vector<TSectionView> m_views;
+    const TSystemResult* m_result = nullptr;
+    // Figures are formatted when a row is shown, not for every row at every calculation.
+    mutable std::vector<std::unique_ptr<std::array<QString, kResultColumnCount>>> m_texts;
+    QFont m_bold;
     QStringList m_headings;
 };
 

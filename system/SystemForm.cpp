@@ -145,6 +145,8 @@ void TSystemForm::BuildControls()
                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    // One line a cell: laying out wrapped text in every cell would cost most of a frame.
+    Grid->setWordWrap(false);
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->horizontalHeader()->setDefaultSectionSize(74);
     connect(m_table, &QAbstractItemModel::modelReset, this, [this] { SetColumnWidths(); });
@@ -363,7 +365,8 @@ TSystemFormSettings TSystemForm::CurrentSettings() const
     TSystemFormSettings s;
     s.title = TitleEdit->text();
     s.typed.supply = SupplyEdit->text().toStdString();
-    s.typed.pressureUnit = UnitBox->currentText().toStdString();
+    // The first entry stands for the style's default unit, whatever it shows.
+    s.typed.pressureUnit = UnitBox->currentIndex() > 0 ? UnitBox->currentText().toStdString() : std::string();
     s.typed.mode = ModeBox->currentIndex() == 1 ? "budget" : "limits";
     s.typed.minValve = MinValveEdit->text().toStdString();
     s.typed.minTank = MinTankEdit->text().toStdString();
@@ -376,8 +379,10 @@ void TSystemForm::ShowSettings(const TSystemFormSettings& s)
     m_showing = true;
     if (TitleEdit->text() != s.title) TitleEdit->setText(s.title);
     if (SupplyEdit->text() != Q(s.typed.supply)) SupplyEdit->setText(Q(s.typed.supply));
-    const int unit = UnitBox->findText(Q(s.typed.pressureUnit), Qt::MatchFixedString);
-    UnitBox->setCurrentIndex(unit < 0 ? 0 : unit);
+    int unit = 0;
+    for (int i = 1; i < UnitBox->count(); ++i)
+        if (UnitBox->itemText(i).compare(Q(s.typed.pressureUnit), Qt::CaseInsensitive) == 0) unit = i;
+    UnitBox->setCurrentIndex(unit);
     ModeBox->setCurrentIndex(s.typed.mode == "budget" ? 1 : 0);
     if (MinValveEdit->text() != Q(s.typed.minValve)) MinValveEdit->setText(Q(s.typed.minValve));
     if (MinTankEdit->text() != Q(s.typed.minTank)) MinTankEdit->setText(Q(s.typed.minTank));

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -161,6 +162,7 @@ private:
     TFittingRatios m_ratios = DefaultFittingRatios();
     bool m_settingsRead = false;
     std::vector<TSystemSection> m_sections;  // the rows as last calculated
+    std::vector<std::shared_ptr<const TSystemSection>> m_calcRows;  // the grid's rows they were copied from
     TSystemResult m_result;
     TSystemFormSettings m_shown;  // the settings the undo stack last recorded
     int m_appliedItem = -1;       // the entry of the style box whose style is applied

@@ -108,21 +108,31 @@ void TSystemForm::RecalculateNow()
     m_settings.ratios = m_ratios;
     SetHeadings();
     // The placeholders show the defaults an empty field stands for.
-    MinValveEdit->setPlaceholderText(Q(FormatSignificant(DefaultRequiredPressure(m_state, true, m_settings.pressureUnit), 3, false, false)));
-    MinTankEdit->setPlaceholderText(Q(FormatSignificant(DefaultRequiredPressure(m_state, false, m_settings.pressureUnit), 3, false, false)));
-    UnitBox->setItemText(0, Q(PressureUnitLabel(DefaultPressureUnit(m_state))) + QStringLiteral(" *"));
+    const QString valve = Q(FormatSignificant(DefaultRequiredPressure(m_state, true, m_settings.pressureUnit), 3, false, false));
+    const QString tank = Q(FormatSignificant(DefaultRequiredPressure(m_state, false, m_settings.pressureUnit), 3, false, false));
+    const QString unit0 = Q(PressureUnitLabel(DefaultPressureUnit(m_state))) + QStringLiteral(" *");
+    if (MinValveEdit->placeholderText() != valve) MinValveEdit->setPlaceholderText(valve);
+    if (MinTankEdit->placeholderText() != tank) MinTankEdit->setPlaceholderText(tank);
+    if (UnitBox->itemText(0) != unit0) UnitBox->setItemText(0, unit0);
 
     QStringList status;
     m_result = TSystemResult{};
-    m_sections.clear();
     if (!m_settingsRead) {
+        m_sections.clear();
+        m_calcRows.clear();
         status << Q(settingsError);
     } else {
-        m_sections.resize(n);
+        // Only the rows an edit replaced are copied again.
+        if (m_calcRows.size() != n || m_sections.size() != n) {
+            m_calcRows.clear();
+            m_sections.assign(n, TSystemSection{});
+        }
         for (size_t r = 0; r < n; ++r) {
+            if (r < m_calcRows.size() && m_calcRows[r] == rows[r]) continue;
             m_sections[r] = *rows[r];
             m_sections[r].line = r + 1;
         }
+        m_calcRows = rows;
         m_result = SizeSystem(m_sections, m_state, m_settings, active);
     }
     const TSystemResult& res = m_result;
@@ -153,14 +163,6 @@ void TSystemForm::RecalculateNow()
             if (s.errorColumn < 0) v.treeFault = v.treeFault || res.status == TSystemStatus::TreeError;
             if (firstError.isEmpty()) firstError = Q(s.error);
         }
-        const TSystemRowTexts t = SystemRowTexts(s);
-        QString units;
-        if (s.demandKnown && s.valveUnits + s.tankUnits > 0) {
-            units = Q(GeneralNumberText(s.valveUnits + s.tankUnits));
-            if (!t.curve.empty()) units += u' ' + Q(t.curve);
-        }
-        v.results = {units, Q(t.designFlow), Q(t.size), Q(t.velocity), Q(t.lossRate), Q(t.equivalentLength),
-                     Q(t.sectionLoss), Q(t.endPressure), Q(t.margin)};
         v.onPath = s.onCriticalPath;
         v.critical = res.critical == static_cast<int>(r);
         v.negative = s.hasRequired && s.pressureKnown && s.margin < 0;
@@ -182,7 +184,7 @@ void TSystemForm::RecalculateNow()
         status << QStringLiteral("★ ") + Str(1289) + u' ' + Q((*rows[static_cast<size_t>(res.critical)]).fields[kId]) + QStringLiteral(", ") +
                       Str(1290) + u' ' + Q(SystemRowTexts(c).margin).trimmed() + u' ' + unit;
     }
-    m_table->SetViews(std::move(views));
+    m_table->SetViews(std::move(views), &m_result);
     Grid->viewport()->update();
     StatusText->setText(status.join(QStringLiteral("  —  ")));
     ShowProfile();
@@ -207,5 +209,7 @@ void TSystemForm::ShowProfile()
         const QModelIndex at = Grid->currentIndex();
         path = at.isValid() ? PathTo(m_sections, static_cast<size_t>(at.row())) : std::vector<size_t>{};
     }
-    m_profile->SetProfile(ProfileOf(path));
+    // Most edits leave the path's pressures as they were: the chart is then left alone.
+    TPressureProfile profile = ProfileOf(path);
+    if (!(profile == m_profile->Profile())) m_profile->SetProfile(std::move(profile));
 }

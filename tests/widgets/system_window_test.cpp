@@ -297,6 +297,13 @@ private slots:
         s->SupplyEdit->setFocus();
         QTest::keyClicks(s->SupplyEdit, QStringLiteral("350"));
         QCOMPARE(s->UndoStack()->count(), 1);
+        // The unit left at the style's default reads, whatever that entry shows.
+        s->RecalculateNow();
+        QTest::keyClicks(s->MinTankEdit, QStringLiteral("25"));
+        s->RecalculateNow();
+        QVERIFY2(s->SettingsRead(), qPrintable(s->StatusText->text()));
+        QCOMPARE(s->Project().settings.pressureUnit, std::string());
+        s->UndoItem->trigger();
         s->ModeBox->setCurrentIndex(1);
         QCOMPARE(s->UndoStack()->count(), 2);
         QCOMPARE(s->Project().settings.mode, std::string("budget"));
@@ -333,7 +340,9 @@ private slots:
         QVERIFY(!s->isWindowModified());
         QCOMPARE(s->windowTitle(), QStringLiteral("riser.qsys[*] - ") + Str(1251));
         const std::vector<TSystemSection> saved = s->Table()->RowValues();
+        s->RecalculateNow();
         const TSystemResult before = s->Result();
+        QCOMPARE(before.sections.size(), saved.size());
 
         // A second window opens it from the recent projects with the same figures.
         s->close();
