@@ -218,6 +218,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {1112, "The mode is neither limits nor budget:"},
     {1113, "The required pressure does not read as a pressure:"},
     {1114, "Not settled after 20 rounds: sizes still change."},
+    {1117, "Type the supply pressure to size the system."},
     {1120, "Supply pressure"},
     {1121, "Sizing"},
     {1122, "Default required pressure, flushometer valves"},

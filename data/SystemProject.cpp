@@ -252,7 +252,12 @@ bool SystemSettingsOf(const TProjectSettings& typed, const TSizingState& state, 
     settings.pressureUnit = DefaultPressureUnit(state);
     if (!typed.pressureUnit.empty() && !ParsePressureUnit(typed.pressureUnit, settings.pressureUnit))
         fail(1, 1110, typed.pressureUnit);
-    if (!ParseNumber(typed.supply, settings.supply) || !(settings.supply >= 0)) fail(0, 1111, typed.supply);
+    if (typed.supply.find_first_not_of(" \t") == std::string::npos) {
+        field = 0;  // nothing typed yet: said as what to do, not as a fault
+        error = texts.Text(1117);
+    } else if (!ParseNumber(typed.supply, settings.supply) || !(settings.supply >= 0)) {
+        fail(0, 1111, typed.supply);
+    }
     if (typed.mode == "budget") settings.mode = TSystemMode::Budget;
     else if (typed.mode.empty() || typed.mode == "limits") settings.mode = TSystemMode::Limits;
     else fail(2, 1112, typed.mode);

@@ -845,6 +845,10 @@ and the settings start afresh.</source>
         <source>Not settled after 20 rounds: sizes still change.</source>
         <translation>20 回繰り返しても管径が定まりません。</translation>
     </message>
+    <message id="1117">
+        <source>Type the supply pressure to size the system.</source>
+        <translation>系統を計算するには給水圧力を入力してください。</translation>
+    </message>
     <message id="1120">
         <source>Supply pressure</source>
         <translation>給水圧力</translation>

@@ -845,6 +845,10 @@ and the settings start afresh.</source>
         <source>Not settled after 20 rounds: sizes still change.</source>
         <translation>迭代 20 次后管径仍在变化，未能收敛。</translation>
     </message>
+    <message id="1117">
+        <source>Type the supply pressure to size the system.</source>
+        <translation>请输入供水压力以计算系统。</translation>
+    </message>
     <message id="1120">
         <source>Supply pressure</source>
         <translation>供水压力</translation>

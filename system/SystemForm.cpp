@@ -91,6 +91,8 @@ TSystemForm::TSystemForm(TSystemHost host, QWidget* parent) : QWidget(parent, Qt
     connect(m_table, &TSectionTable::RowsEdited, this, &TSystemForm::ScheduleRecalc);
     connect(m_table, &TSectionTable::FocusRow, this, &TSystemForm::Focus);
     connect(m_undo, &QUndoStack::cleanChanged, this, [this](bool) { UpdateTitle(); });
+    // A new project starts with one empty row to type into (an empty row is no section).
+    m_table->SetRows({std::make_shared<const TSystemSection>()});
     UpdateTitle();
     resize(1100, 720);
     RecalculateNow();
@@ -284,7 +286,7 @@ void TSystemForm::SetColumnWidths()
         if (c == static_cast<int>(TSystemColumn::Section)) width = 15 * em;
         else if (c == static_cast<int>(TSystemColumn::From)) width = 9 * em;
         else if (TSectionTable::IsFittingColumn(c)) width = 9 * em / 2;
-        else if (c >= kInputColumnCount) width = 7 * em;
+        else if (c >= kInputColumnCount || c == static_cast<int>(TSystemColumn::ExtraLength)) width = 7 * em;
         h->resizeSection(c, width);
     }
 }

@@ -94,7 +94,7 @@ void TSystemForm::NewProject()
     FillStyleBox();
     ShowSettings(TSystemFormSettings{QString(), TProjectSettings{}, StyleBox->currentIndex()});
     ApplyChosenStyle();
-    m_table->SetRows({});
+    m_table->SetRows({std::make_shared<const TSystemSection>()});
     m_undo->clear();
     m_filePath.clear();
     UpdateTitle();

@@ -157,7 +157,7 @@ private slots:
         TSystemForm* s = Open();
         TSectionTable& t = *s->Table();
         s->AddRowItem->trigger();
-        QCOMPARE(t.rowCount(), 1);
+        QCOMPARE(t.rowCount(), 2);  // a new project has an empty row to type into
         Type(*s, 0, kId, QStringLiteral("R1"));
         Type(*s, 0, kLength, QStringLiteral("12.5"));
         Type(*s, 0, kElbows, QStringLiteral("3"));
@@ -172,7 +172,7 @@ private slots:
         QTest::keyClick(s, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(t.Text(0, kLength), QStringLiteral("12.5"));
         s->UndoStack()->setIndex(0);
-        QCOMPARE(t.rowCount(), 0);
+        QCOMPARE(t.rowCount(), 1);
         QVERIFY(!s->isWindowModified());
         // Delete clears the selected cells in one step.
         s->UndoStack()->setIndex(s->UndoStack()->count());
