@@ -75,7 +75,8 @@ private:
         if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("system")) {
             window.System1->trigger();
             if (TSystemForm* system = window.SystemForm()) {
-                system->resize(1180, 760);
+                system->resize(1420, 760);
+                system->FittingsItem->setChecked(false);  // the results beside the lengths
                 const QString project = qEnvironmentVariable("QUILLABY_SCREENSHOT_PROJECT");
                 if (!project.isEmpty()) system->OpenProject(project);
                 system->RecalculateNow();

@@ -121,10 +121,11 @@ QString TPressureProfileView::HoverText(double distance) const
 {
     for (const TProfileStep& s : m_profile.steps) {
         if (distance < s.start - 1e-9 || distance > s.end + 1e-9) continue;
-        QString text = Str(1200) + QStringLiteral(": ") + s.section + u'\n' + Str(1225) + QStringLiteral(": ") +
+        // Column headings of the grid, which may break into two lines there.
+        QString text = Str(1200) + QStringLiteral(": ") + s.section + u'\n' + Str(1225).replace(u'\n', u' ') + QStringLiteral(": ") +
                        s.pressureText + u' ' + m_profile.pressureUnit;
         if (!s.marginText.isEmpty())
-            text += u'\n' + Str(1226) + QStringLiteral(": ") + s.marginText + u' ' + m_profile.pressureUnit;
+            text += u'\n' + Str(1226).replace(u'\n', u' ') + QStringLiteral(": ") + s.marginText + u' ' + m_profile.pressureUnit;
         return text;
     }
     return {};

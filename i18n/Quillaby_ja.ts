@@ -892,8 +892,8 @@ and the settings start afresh.</source>
     <message id="1202">
         <source>Fixture
 units</source>
-        <translation>器具
-給水負荷単位</translation>
+        <translation>給水
+負荷単位</translation>
     </message>
     <message id="1203">
         <source>Curve</source>
@@ -1000,20 +1000,30 @@ units</source>
         <translation>摩擦損失</translation>
     </message>
     <message id="1223">
-        <source>Equivalent length</source>
-        <translation>相当長</translation>
+        <source>Equivalent
+length</source>
+        <translation>継手の
+相当長</translation>
     </message>
     <message id="1224">
-        <source>Section loss</source>
-        <translation>区間損失</translation>
+        <source>Section
+loss</source>
+        <translation>区間
+損失</translation>
     </message>
     <message id="1225">
-        <source>Pressure at end</source>
-        <translation>末端圧力</translation>
+        <source>Pressure
+at end</source>
+        <translation>末端
+圧力</translation>
     </message>
     <message id="1226">
         <source>Margin</source>
         <translation>余裕</translation>
+    </message>
+    <message id="1227">
+        <source>&amp;Fitting Columns</source>
+        <translation>継手の列(&amp;F)</translation>
     </message>
     <message id="1230">
         <source>Edit</source>

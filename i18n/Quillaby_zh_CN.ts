@@ -1000,20 +1000,30 @@ units</source>
         <translation>比摩阻</translation>
     </message>
     <message id="1223">
-        <source>Equivalent length</source>
-        <translation>当量长度</translation>
+        <source>Equivalent
+length</source>
+        <translation>当量
+长度</translation>
     </message>
     <message id="1224">
-        <source>Section loss</source>
-        <translation>管段水头损失</translation>
+        <source>Section
+loss</source>
+        <translation>管段
+水头损失</translation>
     </message>
     <message id="1225">
-        <source>Pressure at end</source>
-        <translation>末端压力</translation>
+        <source>Pressure
+at end</source>
+        <translation>末端
+压力</translation>
     </message>
     <message id="1226">
         <source>Margin</source>
         <translation>富余压力</translation>
+    </message>
+    <message id="1227">
+        <source>&amp;Fitting Columns</source>
+        <translation>管件列(&amp;F)</translation>
     </message>
     <message id="1230">
         <source>Edit</source>

@@ -247,6 +247,17 @@ void TSystemForm::BuildMenus(QMenuBar* bar)
     item(edit, DuplicateItem, "DuplicateItem", QKeySequence(Qt::CTRL | Qt::Key_D), &TSystemForm::DuplicateClick);
     for (QAction* a : {UndoItem, RedoItem}) a->setShortcutContext(Qt::WindowShortcut);
 
+    // The fitting counts take half the grid's width: hidden, the results stand beside the
+    // lengths.
+    QMenu* view = Named(bar->addMenu(QString()), "ViewMenu");
+    FittingsItem = Named(view->addAction(QString()), "FittingsItem");
+    FittingsItem->setCheckable(true);
+    FittingsItem->setChecked(true);
+    connect(FittingsItem, &QAction::toggled, this, [this](bool shown) {
+        for (int c = static_cast<int>(TSystemColumn::Elbow90); c <= static_cast<int>(TSystemColumn::ExtraLength); ++c)
+            Grid->setColumnHidden(c, !shown);
+    });
+
     GridMenu = Named(new QMenu(this), "GridMenu");
     GridMenu->addActions({CopyItem, PasteItem});
     GridMenu->addSeparator();
@@ -266,6 +277,8 @@ void TSystemForm::ApplyTexts()
     ProfileBox->setItemText(1, Str(1200));
     findChild<QMenu*>(QStringLiteral("FileMenu"))->setTitle(Str(1253));
     findChild<QMenu*>(QStringLiteral("EditMenu"))->setTitle(Str(1261));
+    findChild<QMenu*>(QStringLiteral("ViewMenu"))->setTitle(Str(566));
+    FittingsItem->setText(Str(1227));
     RecentMenu->setTitle(Str(1257));
     const std::pair<QAction*, int> items[] = {
         {OpenItem, 1254},      {SaveItem, 1255},       {SaveAsItem, 1256},    {ImportItem, 1258},
@@ -289,6 +302,9 @@ void TSystemForm::SetColumnWidths()
         else if (c >= kInputColumnCount || c == static_cast<int>(TSystemColumn::ExtraLength)) width = 7 * em;
         h->resizeSection(c, width);
     }
+    // A new table of rows shows the columns as chosen.
+    for (int c = static_cast<int>(TSystemColumn::Elbow90); c <= static_cast<int>(TSystemColumn::ExtraLength); ++c)
+        Grid->setColumnHidden(c, !FittingsItem->isChecked());
 }
 
 void TSystemForm::SetHeadings()

@@ -106,6 +106,7 @@ public:
             *AddRowItem = nullptr, *InsertRowItem = nullptr, *DeleteRowsItem = nullptr, *MoveUpItem = nullptr,
             *MoveDownItem = nullptr, *DuplicateItem = nullptr;
     QAction *PngItem = nullptr, *SvgItem = nullptr;
+    QAction* FittingsItem = nullptr;  // the fitting-count columns shown
 
 public slots:
     void OpenClick();

@@ -150,6 +150,13 @@ private slots:
         QCOMPARE(m_form->SystemForm(), s);
         // The style is the main window's.
         QCOMPARE(s->StyleBox->currentText(), QString::fromStdString(m_form->Styles()[0].Name));
+        // The fitting counts can make way for the results, and stay away in a project opened.
+        s->FittingsItem->setChecked(false);
+        QVERIFY(s->OpenProject(kBuilding));
+        QVERIFY(s->Grid->isColumnHidden(kElbows));
+        QVERIFY(!s->Grid->isColumnHidden(kLength));
+        s->FittingsItem->setChecked(true);
+        QVERIFY(!s->Grid->isColumnHidden(kElbows));
     }
 
     void typingIsUndoneAndRedoneCellByCell()
