@@ -94,8 +94,9 @@ void WriteCsv(const TSession& s, const TSystemSettings& settings, const std::vec
         const TSystemSectionResult& r = result.sections[i];
         if (r.blank) continue;
         const TSystemRowTexts t = SystemRowTexts(r);
-        out << sections[i].line << ',' << CsvField(Trim(sections[i].Field(TSystemColumn::Section))) << ','
-            << CsvField(Trim(sections[i].Field(TSystemColumn::From))) << ',' << t.valveUnits << ',' << t.tankUnits << ','
+        out << sections[i].line << ',' << CsvField(TrimBlanks(sections[i].Field(TSystemColumn::Section))) << ','
+            << CsvField(TrimBlanks(sections[i].Field(TSystemColumn::From))) << ',' << t.valveUnits << ','
+            << t.tankUnits << ','
             << t.curve << ',' << t.designFlow << ',' << CsvField(t.size) << ',' << t.velocity << ',' << t.lossRate << ','
             << t.allowableRate << ',' << t.equivalentLength << ',' << t.sectionLoss << ',' << t.endPressure << ','
             << t.required << ',' << t.margin << ',' << (r.onCriticalPath ? "*" : "") << ',' << CsvField(r.error)
@@ -105,7 +106,7 @@ void WriteCsv(const TSession& s, const TSystemSettings& settings, const std::vec
     std::string id, margin;
     if (result.critical >= 0) {
         const size_t c = static_cast<size_t>(result.critical);
-        id = Trim(sections[c].Field(TSystemColumn::Section));
+        id = TrimBlanks(sections[c].Field(TSystemColumn::Section));
         margin = SystemRowTexts(result.sections[c]).margin;
     }
     out << "critical," << CsvField(id) << ",,,,,,,,,,,,,," << margin << ',' << (id.empty() ? "" : "*") << ','
@@ -130,8 +131,8 @@ void WriteJson(const TSession& s, const TSystemSettings& settings, const std::ve
         if (r.blank) continue;
         const TSystemRowTexts t = SystemRowTexts(r);
         rows.push_back({{"line", sections[i].line},
-                        {"section", Trim(sections[i].Field(TSystemColumn::Section))},
-                        {"from", Trim(sections[i].Field(TSystemColumn::From))},
+                        {"section", TrimBlanks(sections[i].Field(TSystemColumn::Section))},
+                        {"from", TrimBlanks(sections[i].Field(TSystemColumn::From))},
                         {"valve_fixture_units", t.valveUnits},
                         {"tank_fixture_units", t.tankUnits},
                         {"curve", t.curve},
@@ -151,7 +152,7 @@ void WriteJson(const TSession& s, const TSystemSettings& settings, const std::ve
     j["sections"] = std::move(rows);
     if (result.critical >= 0) {
         const size_t c = static_cast<size_t>(result.critical);
-        j["critical"] = {{"section", Trim(sections[c].Field(TSystemColumn::Section))},
+        j["critical"] = {{"section", TrimBlanks(sections[c].Field(TSystemColumn::Section))},
                          {"line", sections[c].line},
                          {"margin", SystemRowTexts(result.sections[c]).margin},
                          {"margin_value", result.sections[c].margin}};
@@ -159,7 +160,7 @@ void WriteJson(const TSession& s, const TSystemSettings& settings, const std::ve
         j["critical"] = nullptr;
     }
     nlohmann::ordered_json path = nlohmann::ordered_json::array();
-    for (size_t i : result.path) path.push_back(Trim(sections[i].Field(TSystemColumn::Section)));
+    for (size_t i : result.path) path.push_back(TrimBlanks(sections[i].Field(TSystemColumn::Section)));
     j["path"] = std::move(path);
     j["status"] = StatusText(result.status);
     if (settings.mode == TSystemMode::Budget) j["rounds"] = result.rounds;

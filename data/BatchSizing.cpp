@@ -119,7 +119,7 @@ bool TBatchSizer::SizeRow(size_t line, const std::vector<std::string>& fields, T
         double flow = 0;
         if (!ParseNumber(row.flow, flow) || !std::isfinite(flow) || !(flow > 0))
             return Fail(row, kBadFlow, ": \"" + row.flow + "\""), true;
-        row.designFlow = Trim(row.flow);
+        row.designFlow = TrimBlanks(row.flow);
         size = SizeFlow(m_state, row.designFlow);
     } else {
         double units = 0;

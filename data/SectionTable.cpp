@@ -50,7 +50,10 @@ TSectionTableRead ReadSectionTable(std::istream& in, const TReporter& texts, std
                     continue;
                 }
                 int& c = column[static_cast<size_t>(it - names.begin())];
-                if (c >= 0) return result.error = LineText(record.line, texts.Text(kTextColumnTwice) + " \"" + name + "\""), false;
+                if (c >= 0) {
+                    result.error = LineText(record.line, texts.Text(kTextColumnTwice) + " \"" + name + "\"");
+                    return false;
+                }
                 c = static_cast<int>(i);
             }
             if (column[static_cast<size_t>(TSystemColumn::Section)] < 0)
@@ -88,6 +91,7 @@ TSectionTableRead ReadSectionTable(std::istream& in, const TReporter& texts, std
 void WriteSectionTable(std::ostream& out, const std::vector<TSystemSection>& sections)
 {
     const auto& names = SystemColumnNames();
+    out << "\xEF\xBB\xBF";  // as every file the program writes, so spreadsheets read it as UTF-8
     for (size_t c = 0; c < kSystemColumnCount; ++c) out << (c ? "," : "") << names[c];
     out << "\r\n";
     for (const TSystemSection& section : sections) {

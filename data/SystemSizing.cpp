@@ -56,7 +56,7 @@ private:
     void ParseRow(size_t i);
     bool ReadCell(size_t i, TSystemColumn column, double& value, bool& bad, double low, bool whole = false);
     bool BuildTree();
-    void TreeError(size_t i, const std::string& text);
+    void TreeError(size_t i, const std::string& text, int column);
     void SumDemand();
     bool CheckDemandReachesEverySection();
     void DesignFlows();
@@ -128,7 +128,8 @@ bool TCalculation::ReadCell(size_t i, TSystemColumn column, double& value, bool&
     if (!problem) return true;
     value = 0;
     bad = true;
-    RowError(i, std::string(SystemColumnNames()[static_cast<size_t>(column)]) + ": " + m_texts.Text(problem) + " \"" + Shortened(Trim(text)) + "\"", static_cast<int>(column));
+    const std::string name = SystemColumnNames()[static_cast<size_t>(column)];
+    RowError(i, name + ": " + m_texts.Text(problem) + " \"" + Shortened(TrimBlanks(text)) + "\"", static_cast<int>(column));
     return false;
 }
 
@@ -146,14 +147,8 @@ void TCalculation::ParseRow(size_t i)
         m_result.sections[i].blank = true;
         return;
     }
-    auto trimmed = [](const std::string& text) {
-        std::string_view v = text;
-        while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
-        while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.remove_suffix(1);
-        return v;
-    };
-    p.id = trimmed(s.Field(TSystemColumn::Section));
-    p.from = trimmed(s.Field(TSystemColumn::From));
+    p.id = TrimmedView(s.Field(TSystemColumn::Section));
+    p.from = TrimmedView(s.Field(TSystemColumn::From));
 
     // Demand cells, in column order.
     double units = 0;
@@ -163,7 +158,7 @@ void TCalculation::ParseRow(size_t i)
     const bool valves = curve == "valve" || curve == "valves";
     if (!curve.empty() && !valves && curve != "tank" && curve != "tanks") {
         p.demandBad = true;
-        RowError(i, m_texts.Text(kTextBadCurve) + " \"" + Shortened(Trim(curveText)) + "\"",
+        RowError(i, m_texts.Text(kTextBadCurve) + " \"" + Shortened(TrimBlanks(curveText)) + "\"",
                  static_cast<int>(TSystemColumn::Curve));
     } else if (curve.empty() && units > 0) {
         p.demandBad = true;
@@ -190,11 +185,14 @@ void TCalculation::ParseRow(size_t i)
     }
 }
 
-void TCalculation::TreeError(size_t i, const std::string& text)
+// A tree fault outranks a cell fault of the same row: the row shows the tree's.
+void TCalculation::TreeError(size_t i, const std::string& text, int column)
 {
     if (m_result.treeErrors.size() < kMaxTreeErrors) m_result.treeErrors.push_back(LineText(m_sections[i].line, text));
     TSystemSectionResult& r = m_result.sections[i];
-    if (r.error.empty()) r.error = LineText(m_sections[i].line, text), ++m_result.errorCount;
+    if (r.error.empty()) ++m_result.errorCount;
+    r.error = LineText(m_sections[i].line, text);
+    r.errorColumn = column;
 }
 
 bool TCalculation::BuildTree()
@@ -202,9 +200,7 @@ bool TCalculation::BuildTree()
     size_t errors = 0;
     auto fail = [&](size_t i, const std::string& text, TSystemColumn column) {
         ++errors;
-        m_result.sections[i].error.clear();  // a tree fault outranks a cell fault
-        TreeError(i, text);
-        m_result.sections[i].errorColumn = static_cast<int>(column);
+        TreeError(i, text, static_cast<int>(column));
     };
     std::unordered_map<std::string_view, size_t> index;
     index.reserve(m_n);
@@ -223,7 +219,9 @@ bool TCalculation::BuildTree()
                         Shortened(p.id) + "\"",
                  TSystemColumn::Section);
     }
-    std::string_view lastFrom;  // rows in a run of branches name the same feeder: look it up once
+    // Tables list a feeder a row or two before what it feeds, and a run of branches names the
+    // same feeder: look there before the table of every id.
+    std::string_view lastFrom;
     int lastParent = kNoParent;
     for (size_t i = 0; i < m_n; ++i) {
         TParsed& p = m_rows[i];
@@ -231,6 +229,15 @@ bool TCalculation::BuildTree()
         if (p.from.empty()) {
             p.parent = kRoot;
             continue;
+        }
+        if (lastParent == kNoParent || p.from != lastFrom) {
+            lastParent = kNoParent;
+            for (size_t j = i; j-- > 0 && j + 4 > i;)
+                if (owner[j] && m_rows[j].id == p.from) {
+                    lastParent = static_cast<int>(j);
+                    lastFrom = p.from;
+                    break;
+                }
         }
         if (lastParent == kNoParent || p.from != lastFrom) {
             const auto it = index.find(p.from);
@@ -248,7 +255,10 @@ bool TCalculation::BuildTree()
     std::vector<int> firstChild(m_n, -1), nextSibling(m_n, -1);
     for (size_t i = m_n; i-- > 0;) {
         const int parent = m_rows[i].parent;
-        if (parent >= 0) nextSibling[i] = firstChild[static_cast<size_t>(parent)], firstChild[static_cast<size_t>(parent)] = static_cast<int>(i);
+        if (parent < 0) continue;
+        int& first = firstChild[static_cast<size_t>(parent)];
+        nextSibling[i] = first;
+        first = static_cast<int>(i);
     }
     m_order.reserve(m_n);
     for (size_t i = 0; i < m_n; ++i)
@@ -327,8 +337,7 @@ bool TCalculation::CheckDemandReachesEverySection()
         const TSystemSectionResult& r = m_result.sections[i];
         if (r.blank || !r.demandKnown || r.valveUnits > 0 || r.tankUnits > 0 || r.continuousFlow > 0) continue;
         ++errors;
-        m_result.sections[i].error.clear();
-        TreeError(i, m_texts.Text(kTextNoDemand) + " \"" + Shortened(m_rows[i].id) + "\"");
+        TreeError(i, m_texts.Text(kTextNoDemand) + " \"" + Shortened(m_rows[i].id) + "\"", -1);
     }
     if (errors > kMaxTreeErrors)
         m_result.treeErrors.push_back(m_texts.Text(kTextMoreTreeErrors) + " " + std::to_string(errors - kMaxTreeErrors));
@@ -513,8 +522,9 @@ void TCalculation::Pressures()
                             std::isfinite(r.sectionLoss);
         if (r.sizeIndex >= 0 && !finite && !p.pressureBad) RowError(i, m_texts.Text(kTextOutOfRange));
         const int up = p.parent;
-        const bool startKnown = up == kRoot || (up >= 0 && m_result.sections[static_cast<size_t>(up)].pressureKnown);
-        const double start = up == kRoot ? m_settings.supply : up >= 0 ? m_result.sections[static_cast<size_t>(up)].endPressure : 0;
+        const TSystemSectionResult* feeder = up >= 0 ? &m_result.sections[static_cast<size_t>(up)] : nullptr;
+        const bool startKnown = up == kRoot || (feeder && feeder->pressureKnown);
+        const double start = feeder ? feeder->endPressure : m_settings.supply;
         if (startKnown && r.sizeIndex >= 0 && finite && !p.pressureBad) {
             r.endPressure = start - r.sectionLoss - p.rise * m_headToPressure;
             r.pressureKnown = std::isfinite(r.endPressure);

@@ -73,8 +73,8 @@ struct TSectionTableRead {
 // sections. `sections` receives the rows in file order (it is emptied on failure).
 TSectionTableRead ReadSectionTable(std::istream& in, const TReporter& texts, std::vector<TSystemSection>& sections);
 
-// Writes a header of every column and one record per section, comma text with CR LF line
-// ends; fields are quoted where they need it.
+// Writes a header of every column and one record per section: UTF-8 with a byte-order mark,
+// CR LF line ends, fields quoted where they need it.
 void WriteSectionTable(std::ostream& out, const std::vector<TSystemSection>& sections);
 
 // Fittings whose equivalent length is a multiple of the pipe's inside diameter.

@@ -6,17 +6,19 @@
 #include <string>
 #include <string_view>
 
-inline std::string Trim(std::string_view text)
+inline std::string_view TrimmedView(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return std::string(text);
+    return text;
 }
+
+inline std::string TrimBlanks(std::string_view text) { return std::string(TrimmedView(text)); }
 
 // Trimmed, ASCII letters in lower case: how column names and curve names compare.
 inline std::string LowerTrimmed(std::string_view text)
 {
-    std::string out = Trim(text);
+    std::string out = TrimBlanks(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -188,6 +189,29 @@ TEST_F(TSystemFixture, EquivalentLengthLossPressureAndMargin)
     EXPECT_NEAR(f.endPressure, 300 - rateF * (3.048 + 60 * Inner(f)) / 1000 * kKPaPerMAq - 3 * 0.3048 * kKPaPerMAq, 1e-9);
 }
 
+TEST_F(TSystemFixture, FiguresToThePrintedDigitsByHand)
+{
+    // 60 L/min = 0.001 m³/s. 22 mm runs at 2.63 m/s, over the style's 2.0 m/s, so 28 mm ("25"):
+    // v = 0.001 / (π × 0.028² / 4) = 1.624 m/s; Hazen-Williams C 100:
+    // 10.666 × 0.001^1.85 × 100^-1.85 × 0.028^-4.87 = 0.2189 m/m = 218.9 mmAq/m.
+    // Equivalent length (2 × 30 + 8) × 0.028 = 1.904 m; loss 218.9 × 21.904 / 1000 × 9.80665 + 10
+    // = 57.03 kPa; end 300 − 57.03 − 5 × 9.80665 = 193.9 kPa; a flow alone needs 30 kPa.
+    Read("section,flow,length,rise,elbow90,gate_valve,device_loss\nS,60,20,5,2,1,10\n");
+    const TSystemResult r = Size();
+    ASSERT_EQ(r.status, TSystemStatus::Ok) << r.sections[0].error;
+    const TSystemRowTexts t = SystemRowTexts(r.sections[0]);
+    EXPECT_EQ(t.designFlow, "60.00");
+    EXPECT_EQ(t.size, "25");
+    EXPECT_EQ(t.velocity, "1.624");
+    EXPECT_EQ(t.lossRate, "218.9");
+    EXPECT_EQ(t.equivalentLength, "1.904");
+    EXPECT_EQ(t.sectionLoss, "57.03");
+    EXPECT_EQ(t.endPressure, "193.9");
+    EXPECT_EQ(t.required, "30.00");
+    EXPECT_EQ(t.margin, "163.9");
+    EXPECT_EQ(t.allowableRate, "") << "limits mode has no allowable rate";
+}
+
 TEST_F(TSystemFixture, RequiredPressuresAndTheirDefaults)
 {
     struct Case {
@@ -337,7 +361,8 @@ TEST_F(TSystemFixture, BadCellsFailTheirRowAndWhatDependsOnIt)
     for (const Case& c : cases) {
         Read(header + "R,,,,,5,,,,,,\nA,R,4,tank,,5,,,,,,\nB,R,4,tank,,5,,,,,,\nC,B,4,tank,,5,,,,,,\n");
         const auto& names = SystemColumnNames();
-        const size_t column = static_cast<size_t>(std::find(names.begin(), names.end(), std::string(c.column)) - names.begin());
+        const auto named = std::find(names.begin(), names.end(), std::string(c.column));
+        const size_t column = static_cast<size_t>(named - names.begin());
         sections[2].fields[column] = c.text;
         const TSystemResult r = Size();
         const TSystemSectionResult &R = r.sections[0], &A = r.sections[1], &B = r.sections[2], &C = r.sections[3];
@@ -396,6 +421,7 @@ TEST_F(TSystemFixture, TableReaderChecksTheShapeOfTheFile)
     sections[1].Field(TSystemColumn::Curve) = " say \"tank\"\n";
     std::ostringstream out;
     WriteSectionTable(out, sections);
+    EXPECT_EQ(out.str().rfind("\xEF\xBB\xBFsection,from,fixture_units,", 0), 0u);
     std::vector<TSystemSection> again;
     std::istringstream back(out.str());
     ASSERT_TRUE(ReadSectionTable(back, texts, again).ok);
