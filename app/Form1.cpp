@@ -312,6 +312,11 @@ void TForm1::FormClose()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // A system project with unsaved changes is asked about first; cancelled, nothing closes.
+    if (!SystemFormMayClose()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

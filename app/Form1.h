@@ -90,6 +90,8 @@ public:
     TChartForm* ChartForm() const;
     // The system window while it is open.
     TSystemForm* SystemForm() const;
+    // Closes the system window, asking about unsaved changes; false when the user kept it.
+    bool SystemFormMayClose();
 
 signals:
     // A style was applied: sizes, ranges and units may all have changed.

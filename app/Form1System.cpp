@@ -29,3 +29,5 @@ void TForm1::System1Click()
     m_systemForm->raise();
     m_systemForm->activateWindow();
 }
+
+bool TForm1::SystemFormMayClose() { return !m_systemForm || m_systemForm->close(); }

@@ -622,6 +622,11 @@ private slots:
         MessageBox::SetNextAnswer(QMessageBox::Yes);
         FileDialog::SetNextFileName(QString());
         QVERIFY(!s->close());
+        // Closing the main window asks for the project too, and keeps both open when cancelled.
+        MessageBox::SetNextAnswer(QMessageBox::Cancel);
+        QVERIFY(!m_form->close());
+        QVERIFY(m_form->isVisible());
+        QVERIFY(s->isVisible());
         MessageBox::SetNextAnswer(QMessageBox::No);
         QVERIFY(s->close());
         MessageBox::SetAutoAnswer(true);
