@@ -246,7 +246,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {1216, "Device\nloss"},
     {1217, "Required\npressure"},
     {1218, "Σ fixture\nunits"},
-    {1219, "Design flow"},
+    {1219, "Design\nflow"},
     {1220, "Size"},
     {1221, "Velocity"},
     {1222, "Loss rate"},

@@ -984,8 +984,10 @@ units</source>
 負荷単位</translation>
     </message>
     <message id="1219">
-        <source>Design flow</source>
-        <translation>設計流量</translation>
+        <source>Design
+flow</source>
+        <translation>設計
+流量</translation>
     </message>
     <message id="1220">
         <source>Size</source>

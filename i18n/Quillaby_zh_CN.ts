@@ -984,8 +984,10 @@ units</source>
 器具当量</translation>
     </message>
     <message id="1219">
-        <source>Design flow</source>
-        <translation>设计流量</translation>
+        <source>Design
+flow</source>
+        <translation>设计
+流量</translation>
     </message>
     <message id="1220">
         <source>Size</source>
