@@ -165,3 +165,56 @@ TEST(SystemProject, CommandLineTakesAProject)
     EXPECT_EQ(RunCli("system " + examples + "building.csv" + styles).status, 2) << "a CSV table needs --supply";
     EXPECT_EQ(RunCli("system " QUILLABY_TEST_DATA "/../fuzz/seeds/system_project/cut-short.qsys").status, 1);
 }
+
+// The typed settings become the calculation's: empty fields take the style's defaults, and the
+// first one that does not read is named with what was typed.
+TEST(SystemProject, SettingsReadAsTypedOrByDefault)
+{
+    TSizingState metric, inch;
+    inch.sizeUnit = 1;
+    const TReporter::Default texts;
+    struct Case {
+        const TSizingState* state;
+        TProjectSettings typed;
+        int field;  // −1: reads
+        TPressureUnit unit;
+        double supply, valve, tank;
+    } cases[] = {
+        {&metric, {"300", "", "limits", "", ""}, -1, TPressureUnit::KPa, 300, 70, 30},
+        {&inch, {"60", "", "", " ", ""}, -1, TPressureUnit::Psi, 60, 15, 8},  // the plumbing code's psi
+        {&metric, {"30", "mAq", "budget", "8", ""}, -1, TPressureUnit::MAq, 30, 8, 30 / 9.80665},
+        {&metric, {"", "kPa", "limits", "", ""}, 0, TPressureUnit::KPa, 0, 70, 30},
+        {&metric, {"1e3x", "kPa", "limits", "", ""}, 0, TPressureUnit::KPa, 0, 70, 30},
+        {&metric, {"-5", "", "limits", "", ""}, 0, TPressureUnit::KPa, 0, 70, 30},
+        {&metric, {"300", "bar", "limits", "", ""}, 1, TPressureUnit::KPa, 300, 70, 30},
+        {&metric, {"300", "", "fastest", "", ""}, 2, TPressureUnit::KPa, 300, 70, 30},
+        {&metric, {"300", "", "limits", "nan", ""}, 3, TPressureUnit::KPa, 300, 70, 30},
+        {&metric, {"300", "", "limits", "", "lots"}, 4, TPressureUnit::KPa, 300, 70, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.supply + "|" + c.typed.pressureUnit + "|" + c.typed.mode + "|" + c.typed.minValve + "|" +
+                     c.typed.minTank);
+        TSystemSettings s;
+        std::string error;
+        int field = -9;
+        EXPECT_EQ(SystemSettingsOf(c.typed, *c.state, s, error, field, texts), c.field < 0);
+        EXPECT_EQ(field, c.field);
+        EXPECT_EQ(error.empty(), c.field < 0);
+        if (c.field >= 1) {
+            EXPECT_NE(error.find('"'), std::string::npos) << "the typed text is named: " << error;
+        }
+        EXPECT_EQ(s.pressureUnit, c.unit);
+        if (c.field != 0) {
+            EXPECT_DOUBLE_EQ(s.supply, c.supply);
+        }
+        if (c.field != 3) {
+            EXPECT_NEAR(s.minValve, c.valve, 1e-9);
+        }
+        if (c.field != 4) {
+            EXPECT_NEAR(s.minTank, c.tank, 1e-9);
+        }
+        if (c.typed.mode == "budget") {
+            EXPECT_EQ(s.mode, TSystemMode::Budget);
+        }
+    }
+}
