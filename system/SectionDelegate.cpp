@@ -9,6 +9,10 @@
 
 namespace {
 
+// Set on an editor once the user has typed in it: the model's text is then not put back into
+// it (a calculation refreshing the row would otherwise undo the typing).
+const char* const kTyped = "quillabyTyped";
+
 constexpr int kFrom = static_cast<int>(TSystemColumn::From);
 constexpr int kCurve = static_cast<int>(TSystemColumn::Curve);
 
@@ -29,6 +33,11 @@ QWidget* TSectionDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         box->completer()->setCompletionMode(QCompleter::PopupCompletion);
         box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
         box->completer()->setFilterMode(Qt::MatchStartsWith);
+        const QPersistentModelIndex at(index);
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box, at](const QString& text) {
+            box->setProperty(kTyped, true);
+            emit Typing(at, text.trimmed());
+        });
         return box;
     }
     if (index.column() == kCurve) {
@@ -44,11 +53,20 @@ QWidget* TSectionDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         spin->setFrame(false);
         return spin;
     }
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        const QPersistentModelIndex at(index);
+        connect(line, &QLineEdit::textEdited, this, [this, line, at](const QString& text) {
+            line->setProperty(kTyped, true);
+            emit Typing(at, text);
+        });
+    }
+    return editor;
 }
 
 void TSectionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
+    if (editor->property(kTyped).toBool()) return;
     const QString text = index.data(Qt::EditRole).toString();
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
         if (box->isEditable()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
 // The editors of the section grid: `from` is a drop-down of the ids above the row that
@@ -12,4 +13,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+signals:
+    // A cell's text as it is being typed, before it is entered: the window shows its figures
+    // at once. An editor closed without entering ends it.
+    void Typing(const QPersistentModelIndex& index, const QString& text) const;
 };

@@ -141,7 +141,17 @@ void TSystemForm::BuildControls()
 
     Grid = Named(new QTableView(this), "SectionGrid");
     Grid->setModel(m_table);
-    Grid->setItemDelegate(new TSectionDelegate(Grid));
+    auto* delegate = new TSectionDelegate(Grid);
+    Grid->setItemDelegate(delegate);
+    connect(delegate, &TSectionDelegate::Typing, this, [this](const QPersistentModelIndex& at, const QString& text) {
+        m_typingAt = at;
+        m_typing = text;
+        ScheduleRecalc();
+    });
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
+        m_typingAt = QPersistentModelIndex();
+        ScheduleRecalc();
+    });
     // As in a spreadsheet: typing starts an edit, arrows move between cells.
     Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);

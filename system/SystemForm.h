@@ -6,6 +6,7 @@
 #include "data/SystemSizing.h"
 
 #include <QElapsedTimer>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
@@ -168,6 +169,8 @@ private:
     TSystemFormSettings m_shown;  // the settings the undo stack last recorded
     int m_appliedItem = -1;       // the entry of the style box whose style is applied
     bool m_pending = false;
+    QPersistentModelIndex m_typingAt;  // the cell being typed in, shown before it is entered
+    QString m_typing;
     QElapsedTimer m_sinceCalc;    // the last calculation's start
     bool m_showing = false;  // settings are being put into the controls
 };

@@ -133,6 +133,13 @@ void TSystemForm::RecalculateNow()
             m_sections[r].line = r + 1;
         }
         m_calcRows = rows;
+        // A cell being typed counts with what it shows; its row is copied afresh next time.
+        if (m_typingAt.isValid() && TSectionTable::IsInputColumn(m_typingAt.column()) &&
+            static_cast<size_t>(m_typingAt.row()) < n) {
+            const size_t r = static_cast<size_t>(m_typingAt.row());
+            m_sections[r].fields[static_cast<size_t>(m_typingAt.column())] = m_typing.toStdString();
+            m_calcRows[r] = nullptr;
+        }
         m_result = SizeSystem(m_sections, m_state, m_settings, active);
     }
     const TSystemResult& res = m_result;

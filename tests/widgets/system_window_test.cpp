@@ -448,9 +448,24 @@ private slots:
         QVERIFY(s->ProfileView()->HoverText(profile.steps.back().end).contains(critical));
 
         // A longer branch to the critical fixture: its margin falls below zero, marked on the
-        // row and in the status line.
+        // row and in the status line. The figures move while the length is typed, and come back
+        // when the editor is left without entering it.
         const int row = t.rowCount() - 2;
         const QString before = t.index(row, kMargin).data().toString();
+        const QModelIndex length = t.index(row, kLength);
+        s->Grid->setCurrentIndex(length);
+        s->Grid->edit(length);
+        auto* typing = qobject_cast<QLineEdit*>(s->Grid->indexWidget(length));
+        QVERIFY(typing);
+        typing->selectAll();
+        QTest::keyClicks(typing, QStringLiteral("40"));
+        s->RecalculateNow();
+        QVERIFY(t.index(row, kMargin).data().toString() != before);
+        QCOMPARE(typing->text(), QStringLiteral("40"));  // the calculation left the typing alone
+        QCOMPARE(t.Text(row, kLength), QStringLiteral("14"));
+        QTest::keyClick(typing, Qt::Key_Escape);
+        s->RecalculateNow();
+        QCOMPARE(t.index(row, kMargin).data().toString(), before);
         Type(*s, row, kLength, QStringLiteral("400"));
         s->RecalculateNow();
         QVERIFY(t.index(row, kMargin).data().toString() != before);
