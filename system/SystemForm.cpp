@@ -478,6 +478,31 @@ void TSystemForm::PasteClick()
         return;
     }
     if (block.empty()) return;
+    // A block with a header line of column names (a section table from a spreadsheet) goes
+    // in by those names, whole rows from the current one; names it does not know are left out.
+    if (block.size() > 1 && block[0].size() > 1) {
+        const auto& names = SystemColumnNames();
+        std::vector<int> column;
+        for (const QString& name : block[0]) {
+            int c = -1;
+            for (size_t k = 0; k < names.size(); ++k)
+                if (name.trimmed().compare(QString::fromLatin1(names[k]), Qt::CaseInsensitive) == 0) c = static_cast<int>(k);
+            column.push_back(c);
+        }
+        if (std::find(column.begin(), column.end(), static_cast<int>(TSystemColumn::Section)) != column.end()) {
+            std::vector<QStringList> rows;
+            for (size_t i = 1; i < block.size(); ++i) {
+                QStringList row;
+                for (int c = 0; c < kInputColumnCount; ++c) row.append(QString());
+                for (int j = 0; j < block[i].size() && j < static_cast<int>(column.size()); ++j)
+                    if (column[static_cast<size_t>(j)] >= 0) row[column[static_cast<size_t>(j)]] = block[i].at(j);
+                rows.push_back(row);
+            }
+            const QModelIndex current = Grid->currentIndex();
+            m_table->SetBlock(current.isValid() ? current.row() : m_table->rowCount(), 0, rows);
+            return;
+        }
+    }
     QModelIndex at = Grid->currentIndex();
     int row = at.isValid() ? at.row() : m_table->rowCount();
     int column = at.isValid() ? at.column() : 0;

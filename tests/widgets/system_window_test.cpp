@@ -253,6 +253,12 @@ private slots:
         }
         s->UndoStack()->setIndex(steps);
         QCOMPARE(Column(t, kId), L({"M", "A", "B", "C"}));
+        // A block headed by column names goes in by those names, whole rows.
+        Paste(*s, 4, 7, QStringLiteral("Length\tcolour\tsection\tFROM\n7\tred\tD\tC\n"));
+        QCOMPARE(t.Text(4, kId), QStringLiteral("D"));
+        QCOMPARE(t.Text(4, kFrom), QStringLiteral("C"));
+        QCOMPARE(t.Text(4, kLength), QStringLiteral("7"));
+        s->UndoItem->trigger();
         // Too much to be a block of a building: refused whole.
         const int count = s->UndoStack()->count();
         Paste(*s, 0, 0, QString(17 << 20, u'x'));
