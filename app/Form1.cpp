@@ -76,6 +76,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
     connect(about, &QAction::triggered, this, &TForm1::aboutClick);
     connect(FrictionChart1, &QAction::triggered, this, &TForm1::FrictionChart1Click);
     connect(CalcSheet1, &QAction::triggered, this, &TForm1::CalcSheet1Click);
+    connect(System1, &QAction::triggered, this, &TForm1::System1Click);
     for (QAction* item : {PipeSize1, FlowList1}) connect(item, &QAction::triggered, this, &TForm1::FlowList1Click);
     for (QAction* item : {English1, Japanese1, Chinese1})
         connect(item, &QAction::triggered, this, &TForm1::English1Click);
@@ -330,6 +331,11 @@ void TForm1::FormClose()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // A system project with unsaved changes is asked about first; cancelled, nothing closes.
+    if (!SystemFormMayClose()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

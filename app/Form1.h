@@ -36,6 +36,7 @@ class QToolButton;
 class TDropDownComboBox;
 class TChartForm;
 class TConfHost;
+class TSystemForm;
 class TFlowGrid;
 class TSizeListDelegate;
 class TSkinManager;
@@ -91,6 +92,10 @@ public:
     int ChosenSize() const { return m_chosenSize; }
     // The friction-loss chart window while it is open.
     TChartForm* ChartForm() const;
+    // The system window while it is open.
+    TSystemForm* SystemForm() const;
+    // Closes the system window, asking about unsaved changes; false when the user kept it.
+    bool SystemFormMayClose();
 
 signals:
     // A style was applied: sizes, ranges and units may all have changed.
@@ -117,6 +122,8 @@ public slots:
     // The friction-loss chart and the calculation sheet (Form1Chart.cpp).
     void FrictionChart1Click();
     void CalcSheet1Click();
+    // The system window (Form1System.cpp).
+    void System1Click();
     // The two pages of the window and the flow list (Form1FlowList.cpp).
     void FlowList1Click();
     void NextPageClick();
@@ -273,6 +280,7 @@ public:
     TSkinManager* SKM = nullptr;
     QAction* FrictionChart1 = nullptr;
     QAction* CalcSheet1 = nullptr;
+    QAction* System1 = nullptr;
 
 private:
     TForm1Options m_options;
@@ -312,4 +320,5 @@ private:
     int m_chosenSize = -1;
     QPointer<TChartForm> m_chartForm;
     std::unique_ptr<TConfHost> m_editorHost;
+    QPointer<TSystemForm> m_systemForm;
 };

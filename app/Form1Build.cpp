@@ -269,9 +269,12 @@ void TForm1::BuildPopupMenu()
     // After the items above, so their positions stay; the shortcuts work in the whole window.
     FrictionChart1 = Named(Popr->addAction(QString()), "FrictionChart1");
     FrictionChart1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    System1 = Named(Popr->addAction(QString()), "System1");
+    System1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     CalcSheet1 = Named(Popr->addAction(QString()), "CalcSheet1");
     CalcSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     addAction(FrictionChart1);
+    addAction(System1);
     addAction(CalcSheet1);
 }
 
@@ -296,6 +299,7 @@ void TForm1::ApplyResourceTexts()
     about->setText(Str(563));
     FrictionChart1->setText(Str(700));
     CalcSheet1->setText(Str(701));
+    System1->setText(Str(1250));
     Label1->setToolTip(Str(568));
     Label2->setToolTip(Str(569));
     Label3->setToolTip(Str(570));

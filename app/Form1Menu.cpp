@@ -71,6 +71,10 @@ void TForm1::English1Click()
         CheckActiveLanguage();
         return;
     }
+    if (!SystemFormMayClose()) {
+        CheckActiveLanguage();
+        return;
+    }
     item->setChecked(true);
     m_langIndex = tag == 102 ? 2 : tag == 101 ? 1 : 0;
     RestartProgram();

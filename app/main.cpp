@@ -3,6 +3,7 @@
 #include "ui/PlainLookStyle.h"
 #include "data/StringTable.h"
 #include "chart/ChartForm.h"
+#include "system/SystemForm.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -42,6 +43,8 @@ public:
                         editor.show();
                         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
                         editor.grab().save(shot);
+                    } else if (TSystemForm* system = window->SystemForm()) {
+                        system->grab().save(shot);
                     } else if (TChartForm* chart = window->ChartForm()) {
                         chart->grab().save(shot);
                     } else {
@@ -68,6 +71,16 @@ private:
         if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("chart")) {
             window.FrictionChart1->trigger();
             if (TChartForm* chart = window.ChartForm()) chart->resize(760, 540);
+        }
+        if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("system")) {
+            window.System1->trigger();
+            if (TSystemForm* system = window.SystemForm()) {
+                system->resize(1420, 760);
+                system->FittingsItem->setChecked(false);  // the results beside the lengths
+                const QString project = qEnvironmentVariable("QUILLABY_SCREENSHOT_PROJECT");
+                if (!project.isEmpty()) system->OpenProject(project);
+                system->RecalculateNow();
+            }
         }
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // layout and paint settle
     }

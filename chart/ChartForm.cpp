@@ -1,18 +1,13 @@
 #include "chart/ChartForm.h"
 
+#include "chart/ChartExport.h"
 #include "chart/FrictionChartView.h"
-#include "platform/AtomicFile.h"
 #include "ui/FileDialog.h"
-#include "ui/MessageBox.h"
 #include "ui/Strings.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 TChartForm::TChartForm(const TSizingState& state, std::function<int()> chosen, QWidget* parent)
@@ -73,48 +68,6 @@ void TChartForm::SaveClick(bool svg)
     if (svg ? ExportSvg(path) : ExportPng(path)) FileDialog::RememberFolder(QStringLiteral("Chart"), path);
 }
 
-namespace {
+bool TChartForm::ExportPng(const QString& path) { return SaveViewPng(m_view, path, this); }
 
-bool Failed(QWidget* parent, const QString& path)
-{
-    MessageBox::Error(parent, Str(527) + path + Str(528));
-    return false;
-}
-
-// Drawn in memory, then written as every file the program saves: whole or not at all, through
-// links to their real target, never over a pipe, a device or a folder.
-bool Save(QWidget* parent, const QString& path, const QByteArray& bytes)
-{
-    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString(), nullptr,
-                             TFolders::MustExist))
-        return Failed(parent, path);
-    return true;
-}
-
-} // namespace
-
-bool TChartForm::ExportPng(const QString& path)
-{
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    if (!m_view->grab().save(&file, "PNG")) return Failed(this, path);
-    return Save(this, path, file.data());
-}
-
-bool TChartForm::ExportSvg(const QString& path)
-{
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(m_view->size());
-        svg.setViewBox(QRect(QPoint(0, 0), m_view->size()));
-        svg.setTitle(Str(702));
-        QPainter painter;
-        if (!painter.begin(&svg)) return Failed(this, path);
-        m_view->render(&painter);
-        painter.end();
-    }
-    return Save(this, path, file.data());
-}
+bool TChartForm::ExportSvg(const QString& path) { return SaveViewSvg(m_view, path, Str(702), this); }

@@ -17,7 +17,8 @@ void AddSheetCommand(CLI::App& app, int argc, char** argv)
 {
     auto options = std::make_shared<TSheetOptions>();
     CLI::App* sub = AddSheetOptions(app, *options);
-    sub->callback([sub, argc, argv] {
+    // The options live as long as the command line is parsed: CLI11 writes into them.
+    sub->callback([sub, argc, argv, options] {
         ValidateSheetOptions(sub);
         // Hand on everything after the command name.
         std::vector<char*> args;

@@ -6,6 +6,8 @@
 #include "cli/Session.h"
 #include "data/BatchSizing.h"
 #include "data/SelectionStyle.h"
+#include "data/StyleApply.h"
+#include "data/SystemProject.h"
 #include "data/SystemSizing.h"
 #include "data/SystemText.h"
 #include "data/TextFile.h"
@@ -25,7 +27,7 @@ struct TSystemOptions : TSizeOptions {
     std::string file;
     std::string supply;
     std::string pressureUnit;
-    std::string mode = "limits";
+    std::string mode;  // empty: the project's, else limits
     std::string minValve, minTank;
 };
 
@@ -51,13 +53,6 @@ CLI::Validator PressureValidator()
             return "not a pressure (a number of 0 or more): " + text;
         },
         "PRESSURE");
-}
-
-double Pressure(const std::string& text)
-{
-    double value = 0;
-    ParseNumber(text, value);  // checked by PressureValidator
-    return value;
 }
 
 TFittingRatios LoadFittingRatios(const TReporter& texts)
@@ -118,8 +113,7 @@ void WriteCsv(const TSession& s, const TSystemSettings& settings, const std::vec
         << StatusText(result.status) << "\r\n";
 }
 
-void WriteJson(const TSession& s, const TSystemSettings& settings, const TSystemOptions& o,
-               const std::vector<TSystemSection>& sections, const TSystemResult& result, std::ostream& out)
+void WriteJson(const TSession& s, const TSystemSettings& settings, const std::vector<TSystemSection>& sections, const TSystemResult& result, std::ostream& out)
 {
     const TColumnUnits u = Units(s, settings);
     const TSelectionStyle& style = s.styles[static_cast<size_t>(s.state.styleIndex)];
@@ -127,7 +121,7 @@ void WriteJson(const TSession& s, const TSystemSettings& settings, const TSystem
     j["style"] = {{"index", s.state.styleIndex}, {"name", style.Name}, {"summary", StyleSummaryText(style, "ENU")}};
     j["units"] = {{"flow", u.flow},     {"size", u.size},         {"velocity", u.velocity},
                   {"loss", u.loss},     {"length", u.length},     {"pressure", u.pressure}};
-    j["mode"] = o.mode;
+    j["mode"] = settings.mode == TSystemMode::Budget ? "budget" : "limits";
     j["supply"] = FormatSignificant(settings.supply, 4, false, true);
     j["default_required"] = {{"valve", FormatSignificant(settings.minValve, 4, false, true)},
                              {"tank", FormatSignificant(settings.minTank, 4, false, true)}};
@@ -177,24 +171,49 @@ void RunSystem(const TSystemOptions& o)
 {
     TSession s;
     Prepare(o, s);
-    TSystemSettings settings = DefaultSystemSettings(s.state, Pressure(o.supply));
-    if (!o.pressureUnit.empty()) {
-        ParsePressureUnit(o.pressureUnit, settings.pressureUnit);  // checked by the option
-        settings.minValve = DefaultRequiredPressure(s.state, true, settings.pressureUnit);
-        settings.minTank = DefaultRequiredPressure(s.state, false, settings.pressureUnit);
-    }
-    if (!o.minValve.empty()) settings.minValve = Pressure(o.minValve);
-    if (!o.minTank.empty()) settings.minTank = Pressure(o.minTank);
-    settings.mode = o.mode == "budget" ? TSystemMode::Budget : TSystemMode::Limits;
-    settings.ratios = LoadFittingRatios(s.reporter);
 
+    // The input is a CSV table of sections or a project, which brings its own settings and
+    // style; options that are given win over the project's.
     std::ifstream file;
     std::istream* in = &OpenInput(o.file, file, s.reporter);
+    std::string text;
+    {
+        std::ostringstream all;
+        all << in->rdbuf();
+        text = all.str();
+    }
+    TSystemProject project;
+    const bool isProject = LooksLikeSystemProject(text);
     std::vector<TSystemSection> sections;
-    const TSectionTableRead read = ReadSectionTable(*in, s.reporter, sections);
-    for (const std::string& note : read.notes) std::cerr << o.file << ": " << note << "\n";
-    if (!read.ok) Fail(o.file + ": " + read.error, kExitFiles);
+    if (isProject) {
+        std::string error;
+        if (!ParseSystemProject(text, project, error, s.reporter)) Fail(o.file + ": " + error, kExitFiles);
+        sections = std::move(project.sections);
+        if (project.hasStyle && o.styles.empty() && !o.styleGiven) {
+            s.styles = {project.style};
+            s.state = TSizingState{};
+            if (!ApplyStyle(s.state, s.styles, 0, s.catalogue, "").applied)
+                Fail(o.file + ": the project's style holds a value that is not a number or is out of range.", kExitFiles);
+        }
+    } else {
+        std::istringstream csv(text);
+        const TSectionTableRead read = ReadSectionTable(csv, s.reporter, sections);
+        for (const std::string& note : read.notes) std::cerr << o.file << ": " << note << "\n";
+        if (!read.ok) Fail(o.file + ": " + read.error, kExitFiles);
+        if (o.supply.empty()) Fail("--supply is required with a CSV table of sections.", kExitUsage);
+    }
     if (sections.empty()) Fail(o.file + ": the table holds no section.", kExitFiles);
+
+    TProjectSettings typed = project.settings;
+    for (const auto& [option, setting] : {std::pair{&o.supply, &typed.supply}, std::pair{&o.pressureUnit, &typed.pressureUnit},
+                                          std::pair{&o.mode, &typed.mode}, std::pair{&o.minValve, &typed.minValve},
+                                          std::pair{&o.minTank, &typed.minTank}})
+        if (!option->empty()) *setting = *option;
+    TSystemSettings settings;
+    std::string error;
+    int field = -1;
+    if (!SystemSettingsOf(typed, s.state, settings, error, field, s.reporter)) Fail(o.file + ": " + error, kExitFiles);
+    settings.ratios = LoadFittingRatios(s.reporter);
 
     const TSystemResult result = SizeSystem(sections, s.state, settings, s.reporter);
     if (result.status == TSystemStatus::TreeError) {
@@ -207,7 +226,7 @@ void RunSystem(const TSystemOptions& o)
 
     // Written whole once everything is known, so a failure never leaves half a table.
     std::ostringstream out;
-    if (o.json) WriteJson(s, settings, o, sections, result, out);
+    if (o.json) WriteJson(s, settings, sections, result, out);
     else WriteCsv(s, settings, sections, result, out);
     std::cout << out.str();
     std::cout.flush();
@@ -220,14 +239,17 @@ void AddSystemCommand(CLI::App& app)
 {
     auto options = std::make_shared<TSystemOptions>();
     CLI::App* sub = app.add_subcommand(
-        "system", "Size a whole system: a CSV tree of sections (section, from, fixture_units, curve, flow, length, "
+        "system", "Size a whole system: a CSV tree of sections or a project file (section, from, fixture_units, curve, flow, length, "
                   "rise, fittings, device_loss, min_pressure), fixture units summed downstream, the pressure at "
                   "every fixture and the critical one; exit status 3 when a section is not sized or a margin is "
                   "below 0");
     AddCommonOptions(sub, *options);
-    sub->add_option("file", options->file, "CSV file, - for standard input")->required();
-    sub->add_option("--supply", options->supply, "Pressure at the supply, in the pressure unit")
-        ->required()
+    sub->add_option("file", options->file,
+                    "CSV file or system project (.qsys, its settings and style used unless options are given), "
+                    "- for standard input")
+        ->required();
+    sub->add_option("--supply", options->supply,
+                    "Pressure at the supply, in the pressure unit (required with a CSV table)")
         ->check(PressureValidator());
     sub->add_option("--pressure-unit", options->pressureUnit,
                     "kPa, psi or mAq (default: kPa for metric styles, psi for inch styles)")

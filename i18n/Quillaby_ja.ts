@@ -739,6 +739,10 @@ Value: [%3]</source>
         <source>These styles name a pipe material that the catalogue does not list. They keep it, but size nothing until a listed material is chosen:</source>
         <translation>次の選定条件は、管材データにない配管材料を指定しています。配管材料はそのまま残りますが、登録済みの材料を選ぶまで管径は選定されません:</translation>
     </message>
+    <message id="860">
+        <source>The loss over this length is too large to be a number</source>
+        <translation>管長が長すぎて、その区間の損失水頭を数値で表せません</translation>
+    </message>
     <message id="920">
         <source>Now Recalc!</source>
         <translation>再計算</translation>
@@ -931,9 +935,487 @@ Value: [%3]</source>
         <source>further errors in the table:</source>
         <translation>表のその他のエラー件数:</translation>
     </message>
-    <message id="860">
-        <source>The loss over this length is too large to be a number</source>
-        <translation>管長が長すぎて、その区間の損失水頭を数値で表せません</translation>
+    <message id="1100">
+        <source>the file is damaged: it is not a complete JSON document.</source>
+        <translation>ファイルが壊れています: JSON 文書として完結していません。</translation>
+    </message>
+    <message id="1101">
+        <source>The file is not a Quillaby system project.</source>
+        <translation>このファイルは Quillaby の給水系統プロジェクトではありません。</translation>
+    </message>
+    <message id="1102">
+        <source>The project was written by a newer version of Quillaby and cannot be opened with this one</source>
+        <translation>このプロジェクトは新しいバージョンの Quillaby で保存されたため、このバージョンでは開けません</translation>
+    </message>
+    <message id="1103">
+        <source>format version</source>
+        <translation>形式のバージョン</translation>
+    </message>
+    <message id="1104">
+        <source>The file is too large to be a system project.</source>
+        <translation>ファイルが大きすぎ、給水系統プロジェクトとは見なせません。</translation>
+    </message>
+    <message id="1105">
+        <source>The file cannot be read.</source>
+        <translation>ファイルを読み込めません。</translation>
+    </message>
+    <message id="1106">
+        <source>the value is not of the expected kind.</source>
+        <translation>値の種類が正しくありません。</translation>
+    </message>
+    <message id="1107">
+        <source>an object { } is expected here.</source>
+        <translation>ここにはオブジェクト { } が必要です。</translation>
+    </message>
+    <message id="1108">
+        <source>a list [ ] is expected here.</source>
+        <translation>ここにはリスト [ ] が必要です。</translation>
+    </message>
+    <message id="1110">
+        <source>The pressure unit is none of kPa, psi and mAq:</source>
+        <translation>圧力の単位が kPa、psi、mAq のいずれでもありません:</translation>
+    </message>
+    <message id="1111">
+        <source>The supply pressure does not read as a pressure:</source>
+        <translation>給水圧力が圧力として読めません:</translation>
+    </message>
+    <message id="1112">
+        <source>The mode is neither limits nor budget:</source>
+        <translation>計算方法が limits でも budget でもありません:</translation>
+    </message>
+    <message id="1113">
+        <source>The required pressure does not read as a pressure:</source>
+        <translation>最低必要圧力が圧力として読めません:</translation>
+    </message>
+    <message id="1114">
+        <source>Not settled after 20 rounds: sizes still change.</source>
+        <translation>20 回繰り返しても管径が定まりません。</translation>
+    </message>
+    <message id="1117">
+        <source>Type the supply pressure to size the system.</source>
+        <translation>系統を計算するには給水圧力を入力してください。</translation>
+    </message>
+    <message id="1120">
+        <source>Supply pressure</source>
+        <translation>給水圧力</translation>
+    </message>
+    <message id="1121">
+        <source>Sizing</source>
+        <translation>管径の決め方</translation>
+    </message>
+    <message id="1122">
+        <source>Default required pressure, flushometer valves</source>
+        <translation>既定の最低必要圧力（フラッシュ弁）</translation>
+    </message>
+    <message id="1123">
+        <source>Default required pressure, tanks and flows</source>
+        <translation>既定の最低必要圧力（タンク・連続流量）</translation>
+    </message>
+    <message id="1124">
+        <source>Equivalent length ratios L/D</source>
+        <translation>継手・弁の相当長 L/D</translation>
+    </message>
+    <message id="1125">
+        <source>Pressure budget along the critical path</source>
+        <translation>最不利経路の圧力収支</translation>
+    </message>
+    <message id="1131">
+        <source>Critical section</source>
+        <translation>最不利器具</translation>
+    </message>
+    <message id="1132">
+        <source>System project</source>
+        <translation>給水系統プロジェクト</translation>
+    </message>
+    <message id="1200">
+        <source>Section</source>
+        <translation>区間</translation>
+    </message>
+    <message id="1201">
+        <source>From</source>
+        <translation>上流区間</translation>
+    </message>
+    <message id="1202">
+        <source>Fixture
+units</source>
+        <translation>給水
+負荷単位</translation>
+    </message>
+    <message id="1203">
+        <source>Curve</source>
+        <translation>負荷曲線</translation>
+    </message>
+    <message id="1204">
+        <source>Flow</source>
+        <translation>流量</translation>
+    </message>
+    <message id="1205">
+        <source>Length</source>
+        <translation>管長</translation>
+    </message>
+    <message id="1206">
+        <source>Rise</source>
+        <translation>高低差</translation>
+    </message>
+    <message id="1207">
+        <source>90°
+elbows</source>
+        <translation>90°
+エルボ</translation>
+    </message>
+    <message id="1208">
+        <source>45°
+elbows</source>
+        <translation>45°
+エルボ</translation>
+    </message>
+    <message id="1209">
+        <source>Tees
+run</source>
+        <translation>チーズ
+直流</translation>
+    </message>
+    <message id="1210">
+        <source>Tees
+branch</source>
+        <translation>チーズ
+分流</translation>
+    </message>
+    <message id="1211">
+        <source>Gate
+valves</source>
+        <translation>仕切弁
+個数</translation>
+    </message>
+    <message id="1212">
+        <source>Ball
+valves</source>
+        <translation>ボール弁
+個数</translation>
+    </message>
+    <message id="1213">
+        <source>Globe
+valves</source>
+        <translation>玉形弁
+個数</translation>
+    </message>
+    <message id="1214">
+        <source>Check
+valves</source>
+        <translation>逆止弁
+個数</translation>
+    </message>
+    <message id="1215">
+        <source>Extra equiv.
+length</source>
+        <translation>追加
+相当長</translation>
+    </message>
+    <message id="1216">
+        <source>Device
+loss</source>
+        <translation>機器
+損失</translation>
+    </message>
+    <message id="1217">
+        <source>Required
+pressure</source>
+        <translation>最低必要
+圧力</translation>
+    </message>
+    <message id="1218">
+        <source>Σ fixture
+units</source>
+        <translation>Σ 給水
+負荷単位</translation>
+    </message>
+    <message id="1219">
+        <source>Design
+flow</source>
+        <translation>設計
+流量</translation>
+    </message>
+    <message id="1220">
+        <source>Size</source>
+        <translation>管径</translation>
+    </message>
+    <message id="1221">
+        <source>Velocity</source>
+        <translation>流速</translation>
+    </message>
+    <message id="1222">
+        <source>Loss rate</source>
+        <translation>摩擦損失</translation>
+    </message>
+    <message id="1223">
+        <source>Equivalent
+length</source>
+        <translation>継手の
+相当長</translation>
+    </message>
+    <message id="1224">
+        <source>Section
+loss</source>
+        <translation>区間
+損失</translation>
+    </message>
+    <message id="1225">
+        <source>Pressure
+at end</source>
+        <translation>末端
+圧力</translation>
+    </message>
+    <message id="1226">
+        <source>Margin</source>
+        <translation>余裕</translation>
+    </message>
+    <message id="1227">
+        <source>&amp;Fitting Columns</source>
+        <translation>継手の列(&amp;F)</translation>
+    </message>
+    <message id="1230">
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message id="1231">
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message id="1232">
+        <source>Insert rows</source>
+        <translation>行の挿入</translation>
+    </message>
+    <message id="1233">
+        <source>Delete rows</source>
+        <translation>行の削除</translation>
+    </message>
+    <message id="1234">
+        <source>Move rows</source>
+        <translation>行の移動</translation>
+    </message>
+    <message id="1235">
+        <source>Duplicate with subtree</source>
+        <translation>下流ごと複製</translation>
+    </message>
+    <message id="1236">
+        <source>Import</source>
+        <translation>取り込み</translation>
+    </message>
+    <message id="1237">
+        <source>Change settings</source>
+        <translation>設定の変更</translation>
+    </message>
+    <message id="1240">
+        <source>Distance from the supply</source>
+        <translation>給水点からの距離</translation>
+    </message>
+    <message id="1241">
+        <source>Pressure</source>
+        <translation>圧力</translation>
+    </message>
+    <message id="1242">
+        <source>Static pressure</source>
+        <translation>静水圧</translation>
+    </message>
+    <message id="1243">
+        <source>Required pressure at the end</source>
+        <translation>末端の最低必要圧力</translation>
+    </message>
+    <message id="1250">
+        <source>S&amp;ystem...</source>
+        <translation>給水系統(&amp;Y)...</translation>
+    </message>
+    <message id="1251">
+        <source>System</source>
+        <translation>給水系統</translation>
+    </message>
+    <message id="1252">
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message id="1253">
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message id="1254">
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message id="1255">
+        <source>&amp;Save</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message id="1256">
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message id="1257">
+        <source>&amp;Recent Projects</source>
+        <translation>最近使ったプロジェクト(&amp;R)</translation>
+    </message>
+    <message id="1258">
+        <source>&amp;Import CSV...</source>
+        <translation>CSV の取り込み(&amp;I)...</translation>
+    </message>
+    <message id="1259">
+        <source>&amp;Export CSV...</source>
+        <translation>CSV の書き出し(&amp;E)...</translation>
+    </message>
+    <message id="1260">
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message id="1261">
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message id="1262">
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message id="1263">
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message id="1264">
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message id="1265">
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message id="1266">
+        <source>&amp;Add Row</source>
+        <translation>行の追加(&amp;A)</translation>
+    </message>
+    <message id="1267">
+        <source>&amp;Insert Row Below</source>
+        <translation>下に行を挿入(&amp;I)</translation>
+    </message>
+    <message id="1268">
+        <source>&amp;Delete Rows</source>
+        <translation>行の削除(&amp;D)</translation>
+    </message>
+    <message id="1269">
+        <source>Move &amp;Up</source>
+        <translation>上へ移動(&amp;U)</translation>
+    </message>
+    <message id="1270">
+        <source>Move Do&amp;wn</source>
+        <translation>下へ移動(&amp;W)</translation>
+    </message>
+    <message id="1271">
+        <source>D&amp;uplicate with Subtree</source>
+        <translation>下流ごと複製(&amp;U)</translation>
+    </message>
+    <message id="1273">
+        <source>Supply pressure:</source>
+        <translation>給水圧力:</translation>
+    </message>
+    <message id="1274">
+        <source>Unit:</source>
+        <translation>単位:</translation>
+    </message>
+    <message id="1275">
+        <source>Sizing:</source>
+        <translation>管径の決め方:</translation>
+    </message>
+    <message id="1276">
+        <source>by the style&apos;s limits</source>
+        <translation>スタイルの制限値による</translation>
+    </message>
+    <message id="1277">
+        <source>by the pressure budget</source>
+        <translation>許容摩擦損失（圧力収支）による</translation>
+    </message>
+    <message id="1278">
+        <source>Required, valves:</source>
+        <translation>最低必要圧力 弁:</translation>
+    </message>
+    <message id="1279">
+        <source>Required, tanks:</source>
+        <translation>タンク:</translation>
+    </message>
+    <message id="1280">
+        <source>Style:</source>
+        <translation>スタイル:</translation>
+    </message>
+    <message id="1281">
+        <source>System project (*.qsys)|*.qsys|All files (*.*)|*.*</source>
+        <translation>給水系統プロジェクト (*.qsys)|*.qsys|すべてのファイル (*.*)|*.*</translation>
+    </message>
+    <message id="1282">
+        <source>CSV table of sections (*.csv)|*.csv|All files (*.*)|*.*</source>
+        <translation>区間表の CSV (*.csv)|*.csv|すべてのファイル (*.*)|*.*</translation>
+    </message>
+    <message id="1283">
+        <source>Open System Project</source>
+        <translation>給水系統プロジェクトを開く</translation>
+    </message>
+    <message id="1284">
+        <source>Save System Project</source>
+        <translation>給水系統プロジェクトの保存</translation>
+    </message>
+    <message id="1285">
+        <source>Import Sections</source>
+        <translation>区間の取り込み</translation>
+    </message>
+    <message id="1286">
+        <source>Export Sections</source>
+        <translation>区間の書き出し</translation>
+    </message>
+    <message id="1287">
+        <source>The project has changes that are not saved. Save them?</source>
+        <translation>プロジェクトに保存していない変更があります。保存しますか?</translation>
+    </message>
+    <message id="1288">
+        <source>The project cannot be opened:</source>
+        <translation>プロジェクトを開けません:</translation>
+    </message>
+    <message id="1289">
+        <source>Critical section:</source>
+        <translation>最不利器具:</translation>
+    </message>
+    <message id="1290">
+        <source>margin</source>
+        <translation>余裕</translation>
+    </message>
+    <message id="1291">
+        <source>Margin below zero at</source>
+        <translation>余裕が負の区間:</translation>
+    </message>
+    <message id="1292">
+        <source>Nothing is computed until the tree is whole:</source>
+        <translation>系統の木構造が正しくなるまで計算しません:</translation>
+    </message>
+    <message id="1293">
+        <source>The paste is too large; nothing was pasted.</source>
+        <translation>貼り付ける内容が大きすぎるため、何も貼り付けていません。</translation>
+    </message>
+    <message id="1294">
+        <source>(the project&apos;s own)</source>
+        <translation>(プロジェクト固有)</translation>
+    </message>
+    <message id="1295">
+        <source>Profile of:</source>
+        <translation>圧力線図:</translation>
+    </message>
+    <message id="1296">
+        <source>the critical path</source>
+        <translation>最不利経路</translation>
+    </message>
+    <message id="1297">
+        <source>Pressure profile</source>
+        <translation>圧力線図</translation>
+    </message>
+    <message id="1298">
+        <source>The sections cannot be imported:</source>
+        <translation>区間を取り込めません:</translation>
+    </message>
+    <message id="1299">
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 </TS>

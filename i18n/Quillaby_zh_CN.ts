@@ -935,5 +935,487 @@ Value: [%3]</source>
         <source>further errors in the table:</source>
         <translation>表中其他错误的数量：</translation>
     </message>
+    <message id="1100">
+        <source>the file is damaged: it is not a complete JSON document.</source>
+        <translation>文件已损坏：不是完整的 JSON 文档。</translation>
+    </message>
+    <message id="1101">
+        <source>The file is not a Quillaby system project.</source>
+        <translation>该文件不是 Quillaby 给水系统项目。</translation>
+    </message>
+    <message id="1102">
+        <source>The project was written by a newer version of Quillaby and cannot be opened with this one</source>
+        <translation>该项目由更新版本的 Quillaby 保存，此版本无法打开</translation>
+    </message>
+    <message id="1103">
+        <source>format version</source>
+        <translation>格式版本</translation>
+    </message>
+    <message id="1104">
+        <source>The file is too large to be a system project.</source>
+        <translation>文件过大，不可能是给水系统项目。</translation>
+    </message>
+    <message id="1105">
+        <source>The file cannot be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message id="1106">
+        <source>the value is not of the expected kind.</source>
+        <translation>值的类型不正确。</translation>
+    </message>
+    <message id="1107">
+        <source>an object { } is expected here.</source>
+        <translation>此处应为对象 { }。</translation>
+    </message>
+    <message id="1108">
+        <source>a list [ ] is expected here.</source>
+        <translation>此处应为列表 [ ]。</translation>
+    </message>
+    <message id="1110">
+        <source>The pressure unit is none of kPa, psi and mAq:</source>
+        <translation>压力单位不是 kPa、psi、mAq 之一：</translation>
+    </message>
+    <message id="1111">
+        <source>The supply pressure does not read as a pressure:</source>
+        <translation>供水压力无法读取为压力值：</translation>
+    </message>
+    <message id="1112">
+        <source>The mode is neither limits nor budget:</source>
+        <translation>计算方式既不是 limits 也不是 budget：</translation>
+    </message>
+    <message id="1113">
+        <source>The required pressure does not read as a pressure:</source>
+        <translation>所需最低工作压力无法读取为压力值：</translation>
+    </message>
+    <message id="1114">
+        <source>Not settled after 20 rounds: sizes still change.</source>
+        <translation>迭代 20 次后管径仍在变化，未能收敛。</translation>
+    </message>
+    <message id="1117">
+        <source>Type the supply pressure to size the system.</source>
+        <translation>请输入供水压力以计算系统。</translation>
+    </message>
+    <message id="1120">
+        <source>Supply pressure</source>
+        <translation>供水压力</translation>
+    </message>
+    <message id="1121">
+        <source>Sizing</source>
+        <translation>管径确定方式</translation>
+    </message>
+    <message id="1122">
+        <source>Default required pressure, flushometer valves</source>
+        <translation>默认所需最低工作压力（冲洗阀）</translation>
+    </message>
+    <message id="1123">
+        <source>Default required pressure, tanks and flows</source>
+        <translation>默认所需最低工作压力（水箱及连续流量）</translation>
+    </message>
+    <message id="1124">
+        <source>Equivalent length ratios L/D</source>
+        <translation>管件及阀门的当量长度 L/D</translation>
+    </message>
+    <message id="1125">
+        <source>Pressure budget along the critical path</source>
+        <translation>最不利管路的压力平衡</translation>
+    </message>
+    <message id="1131">
+        <source>Critical section</source>
+        <translation>最不利点</translation>
+    </message>
+    <message id="1132">
+        <source>System project</source>
+        <translation>给水系统项目</translation>
+    </message>
+    <message id="1200">
+        <source>Section</source>
+        <translation>管段</translation>
+    </message>
+    <message id="1201">
+        <source>From</source>
+        <translation>上游管段</translation>
+    </message>
+    <message id="1202">
+        <source>Fixture
+units</source>
+        <translation>负荷
+单位</translation>
+    </message>
+    <message id="1203">
+        <source>Curve</source>
+        <translation>曲线</translation>
+    </message>
+    <message id="1204">
+        <source>Flow</source>
+        <translation>流量</translation>
+    </message>
+    <message id="1205">
+        <source>Length</source>
+        <translation>管长</translation>
+    </message>
+    <message id="1206">
+        <source>Rise</source>
+        <translation>高差</translation>
+    </message>
+    <message id="1207">
+        <source>90°
+elbows</source>
+        <translation>90°
+弯头</translation>
+    </message>
+    <message id="1208">
+        <source>45°
+elbows</source>
+        <translation>45°
+弯头</translation>
+    </message>
+    <message id="1209">
+        <source>Tees
+run</source>
+        <translation>三通
+直流</translation>
+    </message>
+    <message id="1210">
+        <source>Tees
+branch</source>
+        <translation>三通
+分流</translation>
+    </message>
+    <message id="1211">
+        <source>Gate
+valves</source>
+        <translation>闸阀
+个数</translation>
+    </message>
+    <message id="1212">
+        <source>Ball
+valves</source>
+        <translation>球阀
+个数</translation>
+    </message>
+    <message id="1213">
+        <source>Globe
+valves</source>
+        <translation>截止阀
+个数</translation>
+    </message>
+    <message id="1214">
+        <source>Check
+valves</source>
+        <translation>止回阀
+个数</translation>
+    </message>
+    <message id="1215">
+        <source>Extra equiv.
+length</source>
+        <translation>附加
+当量长度</translation>
+    </message>
+    <message id="1216">
+        <source>Device
+loss</source>
+        <translation>设备
+损失</translation>
+    </message>
+    <message id="1217">
+        <source>Required
+pressure</source>
+        <translation>所需最低
+工作压力</translation>
+    </message>
+    <message id="1218">
+        <source>Σ fixture
+units</source>
+        <translation>Σ 负荷
+单位</translation>
+    </message>
+    <message id="1219">
+        <source>Design
+flow</source>
+        <translation>设计秒
+流量</translation>
+    </message>
+    <message id="1220">
+        <source>Size</source>
+        <translation>管径</translation>
+    </message>
+    <message id="1221">
+        <source>Velocity</source>
+        <translation>流速</translation>
+    </message>
+    <message id="1222">
+        <source>Loss rate</source>
+        <translation>单位水头损失</translation>
+    </message>
+    <message id="1223">
+        <source>Equivalent
+length</source>
+        <translation>当量
+长度</translation>
+    </message>
+    <message id="1224">
+        <source>Section
+loss</source>
+        <translation>管段
+水头损失</translation>
+    </message>
+    <message id="1225">
+        <source>Pressure
+at end</source>
+        <translation>末端
+压力</translation>
+    </message>
+    <message id="1226">
+        <source>Margin</source>
+        <translation>富余压力</translation>
+    </message>
+    <message id="1227">
+        <source>&amp;Fitting Columns</source>
+        <translation>管件列(&amp;F)</translation>
+    </message>
+    <message id="1230">
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message id="1231">
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="1232">
+        <source>Insert rows</source>
+        <translation>插入行</translation>
+    </message>
+    <message id="1233">
+        <source>Delete rows</source>
+        <translation>删除行</translation>
+    </message>
+    <message id="1234">
+        <source>Move rows</source>
+        <translation>移动行</translation>
+    </message>
+    <message id="1235">
+        <source>Duplicate with subtree</source>
+        <translation>连同下游复制</translation>
+    </message>
+    <message id="1236">
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message id="1237">
+        <source>Change settings</source>
+        <translation>更改设置</translation>
+    </message>
+    <message id="1240">
+        <source>Distance from the supply</source>
+        <translation>距供水点的距离</translation>
+    </message>
+    <message id="1241">
+        <source>Pressure</source>
+        <translation>压力</translation>
+    </message>
+    <message id="1242">
+        <source>Static pressure</source>
+        <translation>静水压力</translation>
+    </message>
+    <message id="1243">
+        <source>Required pressure at the end</source>
+        <translation>末端所需最低工作压力</translation>
+    </message>
+    <message id="1250">
+        <source>S&amp;ystem...</source>
+        <translation>给水系统(&amp;Y)...</translation>
+    </message>
+    <message id="1251">
+        <source>System</source>
+        <translation>给水系统</translation>
+    </message>
+    <message id="1252">
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message id="1253">
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message id="1254">
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message id="1255">
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message id="1256">
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message id="1257">
+        <source>&amp;Recent Projects</source>
+        <translation>最近的项目(&amp;R)</translation>
+    </message>
+    <message id="1258">
+        <source>&amp;Import CSV...</source>
+        <translation>导入 CSV(&amp;I)...</translation>
+    </message>
+    <message id="1259">
+        <source>&amp;Export CSV...</source>
+        <translation>导出 CSV(&amp;E)...</translation>
+    </message>
+    <message id="1260">
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message id="1261">
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message id="1262">
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message id="1263">
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message id="1264">
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message id="1265">
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message id="1266">
+        <source>&amp;Add Row</source>
+        <translation>添加行(&amp;A)</translation>
+    </message>
+    <message id="1267">
+        <source>&amp;Insert Row Below</source>
+        <translation>在下方插入行(&amp;I)</translation>
+    </message>
+    <message id="1268">
+        <source>&amp;Delete Rows</source>
+        <translation>删除行(&amp;D)</translation>
+    </message>
+    <message id="1269">
+        <source>Move &amp;Up</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message id="1270">
+        <source>Move Do&amp;wn</source>
+        <translation>下移(&amp;W)</translation>
+    </message>
+    <message id="1271">
+        <source>D&amp;uplicate with Subtree</source>
+        <translation>连同下游复制(&amp;U)</translation>
+    </message>
+    <message id="1273">
+        <source>Supply pressure:</source>
+        <translation>供水压力：</translation>
+    </message>
+    <message id="1274">
+        <source>Unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message id="1275">
+        <source>Sizing:</source>
+        <translation>管径确定方式：</translation>
+    </message>
+    <message id="1276">
+        <source>by the style&apos;s limits</source>
+        <translation>按选型方案的限值</translation>
+    </message>
+    <message id="1277">
+        <source>by the pressure budget</source>
+        <translation>按允许单位水头损失（压力平衡）</translation>
+    </message>
+    <message id="1278">
+        <source>Required, valves:</source>
+        <translation>所需最低工作压力 阀：</translation>
+    </message>
+    <message id="1279">
+        <source>Required, tanks:</source>
+        <translation>水箱：</translation>
+    </message>
+    <message id="1280">
+        <source>Style:</source>
+        <translation>选型方案：</translation>
+    </message>
+    <message id="1281">
+        <source>System project (*.qsys)|*.qsys|All files (*.*)|*.*</source>
+        <translation>给水系统项目 (*.qsys)|*.qsys|所有文件 (*.*)|*.*</translation>
+    </message>
+    <message id="1282">
+        <source>CSV table of sections (*.csv)|*.csv|All files (*.*)|*.*</source>
+        <translation>管段表 CSV (*.csv)|*.csv|所有文件 (*.*)|*.*</translation>
+    </message>
+    <message id="1283">
+        <source>Open System Project</source>
+        <translation>打开给水系统项目</translation>
+    </message>
+    <message id="1284">
+        <source>Save System Project</source>
+        <translation>保存给水系统项目</translation>
+    </message>
+    <message id="1285">
+        <source>Import Sections</source>
+        <translation>导入管段</translation>
+    </message>
+    <message id="1286">
+        <source>Export Sections</source>
+        <translation>导出管段</translation>
+    </message>
+    <message id="1287">
+        <source>The project has changes that are not saved. Save them?</source>
+        <translation>项目有未保存的更改。是否保存？</translation>
+    </message>
+    <message id="1288">
+        <source>The project cannot be opened:</source>
+        <translation>无法打开项目：</translation>
+    </message>
+    <message id="1289">
+        <source>Critical section:</source>
+        <translation>最不利点：</translation>
+    </message>
+    <message id="1290">
+        <source>margin</source>
+        <translation>富余压力</translation>
+    </message>
+    <message id="1291">
+        <source>Margin below zero at</source>
+        <translation>富余压力为负的管段：</translation>
+    </message>
+    <message id="1292">
+        <source>Nothing is computed until the tree is whole:</source>
+        <translation>管网树形结构正确之前不进行计算：</translation>
+    </message>
+    <message id="1293">
+        <source>The paste is too large; nothing was pasted.</source>
+        <translation>粘贴内容过大，未粘贴任何内容。</translation>
+    </message>
+    <message id="1294">
+        <source>(the project&apos;s own)</source>
+        <translation>（项目自带）</translation>
+    </message>
+    <message id="1295">
+        <source>Profile of:</source>
+        <translation>压力曲线：</translation>
+    </message>
+    <message id="1296">
+        <source>the critical path</source>
+        <translation>最不利管路</translation>
+    </message>
+    <message id="1297">
+        <source>Pressure profile</source>
+        <translation>压力曲线图</translation>
+    </message>
+    <message id="1298">
+        <source>The sections cannot be imported:</source>
+        <translation>无法导入管段：</translation>
+    </message>
+    <message id="1299">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
 </context>
 </TS>

@@ -26,7 +26,7 @@ _quillaby_cli()
     done
 
     case $prev in
-        --styles | --catalogue | --batch)
+        --styles | --catalogue | --batch | --system)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
@@ -62,7 +62,7 @@ _quillaby_cli()
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -W "$words" -- "$cur") $(compgen -f -X '!*.[cC][sS][vV]' -- "$cur") $(compgen -d -- "$cur"))
             return ;;
-        sheet) words="--help --styles --style --catalogue --flow --fixture-units --valves --tanks --batch --pdf --title" ;;
+        sheet) words="--help --styles --style --catalogue --flow --fixture-units --valves --tanks --batch --system --pdf --title" ;;
         *) words="losses size flowlist eval styles batch system sheet --help" ;;
     esac
     COMPREPLY=($(compgen -W "$words" -- "$cur"))

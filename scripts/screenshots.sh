@@ -5,6 +5,8 @@
 #   - both pages, the style editor and the friction-loss chart in the default look (sizing.png,
 #     flowlist.png, editor.png, chart.png), and the first page of the calculation sheet
 #     (sheet-page1.png, through pdftoppm);
+#   - the system window with docs/examples/building.qsys in the three languages (system.png,
+#     system_ja.png, system_zh_CN.png);
 #   - the sizing page and the style editor in Japanese and in simplified Chinese (the pictures
 #     need a CJK font such as Debian's fonts-noto-cjk, which `make screenshots` installs; the
 #     program itself does not);
@@ -55,6 +57,14 @@ use_store
 "$bin/quillaby-cli" sheet --style 0 --flow "$flow" --title "Harbour Street 12, riser R1" --pdf "$work/sheet.pdf"
 pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$work/sheet.pdf" "$out/sheet-page1"
 echo "$out/sheet-page1.png"
+
+# The system window with the building example, in the three languages.
+here=$(cd "$(dirname "$0")/.." && pwd)
+for lang in "" 1 2; do
+    use_store $lang
+    case $lang in 1) suffix=_ja ;; 2) suffix=_zh_CN ;; *) suffix= ;; esac
+    QUILLABY_SCREENSHOT_PROJECT="$here/docs/examples/building.qsys" shoot system "$out/system$suffix.png"
+done
 
 use_store 1
 shoot sizing "$out/sizing_ja.png"

@@ -4,6 +4,7 @@
 #include "calc/NumberFormat.h"
 #include "calc/Units.h"
 #include "chart/FrictionChartView.h"
+#include "data/BatchSizing.h"
 #include "data/Reporter.h"
 #include "data/StyleStore.h"
 #include "platform/AtomicFile.h"
@@ -155,9 +156,9 @@ public:
 
     // A table with proportional columns; `highlight` tells which rows to shade.
     void Table(const QStringList& header, const std::vector<double>& widths, const std::vector<QStringList>& rows,
-               const std::function<bool(size_t)>& highlight, const std::vector<int>& alignRight)
+               const std::function<bool(size_t)>& highlight, const std::vector<int>& alignRight, double points = 8)
     {
-        const QFont f = Font(8);
+        const QFont f = Font(points);
         const double h = QFontMetricsF(f, &m_device).height() * 1.35;
         double total = 0;
         for (double w : widths) total += w;
@@ -165,7 +166,7 @@ public:
             // Any cell may wrap onto more lines (headings, a row's message): the row takes
             // the height of its tallest cell, so the next row starts below it.
             double rowHeight = h;
-            m_p.setFont(bold ? Font(8, true) : f);
+            m_p.setFont(bold ? Font(points, true) : f);
             double cx = 0;
             for (int c = 0; c < cells.size() && c < static_cast<int>(widths.size()); ++c) {
                 const double w = Width() * widths[static_cast<size_t>(c)] / total;
@@ -210,6 +211,23 @@ public:
         view.resize(900, static_cast<int>(900 * 0.62));
         view.Rebuild(state, chosen);
         UseSheetFonts(*view.chart());
+        view.show();
+        QCoreApplication::processEvents();
+        view.render(&m_p, QRectF(0, m_y, Width(), height));
+        m_y += height + Mm(2);
+    }
+
+    // The pressure profile as a vector figure, as the friction chart is drawn.
+    void Profile(const TPressureProfile& profile)
+    {
+        const double height = Width() * 0.5;
+        Ensure(height);
+        TPressureProfileView view;
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.setPalette(QPalette(Qt::white));
+        view.resize(900, 450);
+        view.FollowPalette();
+        view.SetProfile(profile);
         view.show();
         QCoreApplication::processEvents();
         view.render(&m_p, QRectF(0, m_y, Width(), height));
@@ -361,6 +379,95 @@ void BatchTable(TSheetWriter& w, const TSheetContent& c)
             [&all](size_t r) { return r < all.size() && all[r].status != TBatchStatus::Sized; }, {1, 3, 4, 5, 6});
 }
 
+QString Figure(double value) { return Q(FormatSignificant(value, 4, false, true)); }
+
+// A column heading of the window (which may break into two lines) as running text.
+QString OneLine(int number) { return Str(number).replace(u'\n', u' '); }
+
+void SystemSettingsSection(TSheetWriter& w, const TSheetContent& c)
+{
+    const TSystemSettings& s = *c.systemSettings;
+    const QString unit = Q(PressureUnitLabel(s.pressureUnit));
+    w.Heading(Str(1299));
+    if (!c.systemFile.isEmpty()) w.Field(Str(1132), c.systemFile);
+    w.Field(Str(1120), Figure(s.supply) + Sp() + unit);
+    w.Field(Str(1121), s.mode == TSystemMode::Budget ? Str(1277) : Str(1276));
+    w.Field(Str(1122), Figure(s.minValve) + Sp() + unit);
+    w.Field(Str(1123), Figure(s.minTank) + Sp() + unit);
+    QStringList ratios;
+    const auto& names = SystemColumnNames();
+    for (size_t k = 0; k < kFittingKindCount; ++k)
+        ratios << Q(names[static_cast<size_t>(TSystemColumn::Elbow90) + k]) + QStringLiteral(" ") +
+                      Q(GeneralNumberText(s.ratios[k]));
+    w.Field(Str(1124), ratios.join(Comma()));
+}
+
+// Every section with its figures, the header repeated on each page; the critical path shaded
+// and marked, the critical section with a star.
+void SystemTable(TSheetWriter& w, const TSheetContent& c)
+{
+    const TSizingState& st = *c.state;
+    const std::vector<TSystemSection>& sections = *c.sections;
+    const TSystemResult& r = *c.system;
+    const QString p = QStringLiteral(" [") + Q(PressureUnitLabel(c.systemSettings->pressureUnit)) + u']';
+    const QString length = QStringLiteral(" [") + Q(LengthUnitLabel(st.sizeUnit)) + u']';
+    w.Heading(Str(755));
+    const QStringList header = {Str(1200), Str(1201), Str(1218), Str(1219) + Sp() + Q(BracketedUnit(TQuantity::Flow, st.flowUnit)),
+                                Str(310) + Sp() + Str(SizeTagString(st.materialCode, st.sizeUnit)),
+                                Str(1221) + Sp() + Q(BracketedUnit(TQuantity::Velocity, st.velocityUnit)),
+                                Str(1222) + Sp() + Q(BracketedUnit(TQuantity::Loss, st.lossUnit)), Str(1205) + length,
+                                Str(1223) + length, Str(1224) + p, Str(1225) + p, Str(1217) + p, Str(1226) + p};
+    std::vector<QStringList> rows;
+    std::vector<bool> onPath;
+    for (size_t i = 0; i < sections.size() && i < r.sections.size(); ++i) {
+        const TSystemSectionResult& s = r.sections[i];
+        if (s.blank) continue;
+        const TSystemRowTexts t = SystemRowTexts(s);
+        QString id = Q(sections[i].Field(TSystemColumn::Section));
+        if (r.critical == static_cast<int>(i)) id = QStringLiteral("★ ") + id;
+        else if (s.onCriticalPath) id = QStringLiteral("▸ ") + id;
+        if (!s.error.empty()) id += QStringLiteral(" — ") + Q(s.error);
+        QString units;
+        if (s.demandKnown && s.valveUnits + s.tankUnits > 0) units = Q(GeneralNumberText(s.valveUnits + s.tankUnits)) + Sp() + Q(t.curve);
+        rows.push_back({id, Q(sections[i].Field(TSystemColumn::From)), units, Q(t.designFlow), Q(t.size), Q(t.velocity),
+                        Q(t.lossRate), Q(sections[i].Field(TSystemColumn::Length)), Q(t.equivalentLength),
+                        Q(t.sectionLoss), Q(t.endPressure), Q(t.required), Q(t.margin)});
+        onPath.push_back(s.onCriticalPath);
+    }
+    w.Table(header, {20, 13, 9, 8, 6, 7, 7, 6, 7, 7, 8, 8, 8}, rows, [&onPath](size_t k) { return onPath[k]; },
+            {2, 3, 5, 6, 7, 8, 9, 10, 11, 12}, 6.5);
+}
+
+// The pressure budget along the critical path as a column of figures: the supply, each
+// section's loss and rise taken off, the pressure left, the pressure needed, the margin.
+void BudgetTable(TSheetWriter& w, const TSheetContent& c)
+{
+    const TSystemResult& r = *c.system;
+    if (r.critical < 0 || r.path.empty()) return;
+    const std::vector<TSystemSection>& sections = *c.sections;
+    const TSystemSettings& settings = *c.systemSettings;
+    const double perLength = (c.state->sizeUnit == 1 ? 0.3048 : 1.0) * 9.80665 / PressureUnitKPa(settings.pressureUnit);
+    const QString unit = QStringLiteral(" [") + Q(PressureUnitLabel(settings.pressureUnit)) + u']';
+    std::vector<QStringList> rows;
+    rows.push_back({Str(1120), Figure(settings.supply)});
+    for (size_t i : r.path) {
+        const QString id = Q(sections[i].Field(TSystemColumn::Section));
+        rows.push_back({id + Colon() + OneLine(1224), Figure(-r.sections[i].sectionLoss)});
+        double rise = 0;
+        if (ParseNumber(sections[i].Field(TSystemColumn::Rise), rise) && rise != 0)
+            rows.push_back({id + Colon() + OneLine(1206), Figure(-rise * perLength)});
+    }
+    const TSystemSectionResult& end = r.sections[static_cast<size_t>(r.critical)];
+    const QString critical = Q(sections[static_cast<size_t>(r.critical)].Field(TSystemColumn::Section));
+    rows.push_back({QStringLiteral("= ") + OneLine(1225) + QStringLiteral(" (") + critical + u')', Figure(end.endPressure)});
+    rows.push_back({OneLine(1217), Figure(-end.required)});
+    rows.push_back({QStringLiteral("= ") + OneLine(1226), Figure(end.margin)});
+    const size_t last = rows.size() - 1;
+    w.Heading(Str(1125));
+    w.Table({Str(1131) + Colon() + critical, unit.trimmed()}, {60, 20}, rows,
+            [last](size_t k) { return k == last; }, {1});
+}
+
 } // namespace
 
 QStringList SheetFontFamilies() { return QStringList{QStringLiteral("DejaVu Sans")} + CjkFamilies(); }
@@ -380,6 +487,16 @@ int PaintCalcSheet(QPagedPaintDevice& device, const TSheetContent& c)
     w.Field(Str(732), c.date.toString(Str(948)));
     w.Field(Str(752), QStringLiteral("Quillaby ") + SheetVersion());
     StyleSection(w, c);
+    if (c.input == TSheetContent::TInput::System && c.sections && c.system && c.systemSettings) {
+        SystemSettingsSection(w, c);
+        SystemTable(w, c);
+        BudgetTable(w, c);
+        w.Heading(Str(1297), 11, w.Width() * 0.5);
+        w.Profile(c.profile);
+        w.Footer();
+        painter.end();
+        return w.Pages();
+    }
     if (c.input == TSheetContent::TInput::Batch) {
         BatchTable(w, c);
     } else {

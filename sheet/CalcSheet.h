@@ -1,8 +1,10 @@
 #pragma once
 #include "calc/Sizing.h"
+#include "chart/PressureProfileView.h"
 #include "data/BatchSizing.h"
 #include "data/Catalogue.h"
 #include "data/SelectionStyle.h"
+#include "data/SystemSizing.h"
 
 #include <QDate>
 #include <QString>
@@ -22,7 +24,7 @@ struct TSheetContent {
     const TSizingState* state = nullptr;      // style applied, flow sized (single input)
     int chosen = -1;
 
-    enum class TInput { Flow, FixtureUnits, Batch } input = TInput::Flow;
+    enum class TInput { Flow, FixtureUnits, Batch, System } input = TInput::Flow;
     QString flowText;      // the design flow, flow unit
     QString fixtureUnits;  // with TInput::FixtureUnits
     bool valves = false;   // the load curve
@@ -30,6 +32,13 @@ struct TSheetContent {
     QString batchFile;
     std::vector<TBatchRow> rows;  // with TInput::Batch
     QString batchTotal;           // the total loss over the lengths, head unit
+    // With TInput::System: a sized system (the caller's, living while the sheet is drawn),
+    // and its pressure profile along the critical path.
+    QString systemFile;
+    const std::vector<TSystemSection>* sections = nullptr;
+    const TSystemResult* system = nullptr;
+    const TSystemSettings* systemSettings = nullptr;
+    TPressureProfile profile;
 };
 
 // The font families the sheet draws with, in the order they are tried for each character.

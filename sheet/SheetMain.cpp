@@ -7,6 +7,9 @@
 #include "csv/CsvReader.h"
 #include "data/BatchSizing.h"
 #include "data/StringTable.h"
+#include "chart/PressureProfile.h"
+#include "data/StyleApply.h"
+#include "data/SystemProject.h"
 #include "sheet/CalcSheet.h"
 #include "ui/Strings.h"
 
@@ -40,7 +43,45 @@ int Run(const TSheetOptions& o)
     c.state = &s.state;
     int status = kExitOk;
 
-    if (!o.batch.empty()) {
+    // Kept here, so the sheet can point at them while it is drawn.
+    TSystemProject project;
+    TSystemSettings settings;
+    TSystemResult system;
+    if (!o.system.empty()) {
+        const TReporter& texts = s.reporter;
+        std::string error;
+        if (!ReadSystemProject(o.system, project, error, texts)) Fail(o.system + ": " + error, kExitFiles);
+        // The project's own style unless the command names one.
+        if (project.hasStyle && o.styles.empty() && !o.styleGiven) {
+            s.styles = {project.style};
+            s.state = TSizingState{};
+            if (!ApplyStyle(s.state, s.styles, 0, s.catalogue, "").applied)
+                Fail(o.system + ": the project's style holds a value that is not a number or is out of range.", kExitFiles);
+            c.style = &s.styles[0];
+            const size_t pm = FindMaterial(s.catalogue, s.state.materialCode);
+            c.material = pm < s.catalogue.size() ? &s.catalogue[pm] : nullptr;
+        }
+        int field = -1;
+        if (!SystemSettingsOf(project.settings, s.state, settings, error, field, texts)) Fail(o.system + ": " + error, kExitFiles);
+        if (std::ifstream ratios(ProgramFolder() + "/" + kFittingRatiosFile, std::ios::binary); ratios) {
+            if (!ReadFittingRatios(ratios, texts, settings.ratios, error)) Fail(error, kExitFiles);
+        }
+        system = SizeSystem(project.sections, s.state, settings, texts);
+        if (system.status == TSystemStatus::TreeError) {
+            for (const std::string& e : system.treeErrors) std::cerr << o.system << ": " << e << "\n";
+            return kExitFiles;
+        }
+        c.input = TSheetContent::TInput::System;
+        c.systemFile = QString::fromStdString(o.system);
+        if (o.title.empty() && !project.title.empty()) c.title = QString::fromStdString(project.title);
+        c.sections = &project.sections;
+        c.system = &system;
+        c.systemSettings = &settings;
+        c.profile = BuildPressureProfile(project.sections, system, settings, s.state, system.path,
+                                         Str(1297) + QStringLiteral(" — ") + (c.title.isEmpty() ? Str(1252) : c.title) +
+                                             QStringLiteral(" — ") + QString::fromStdString(c.style->Name));
+        if (system.status != TSystemStatus::Ok) status = kExitNoSize;
+    } else if (!o.batch.empty()) {
         c.input = TSheetContent::TInput::Batch;
         c.batchFile = QString::fromStdString(o.batch);
         std::ifstream in;

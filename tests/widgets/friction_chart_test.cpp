@@ -84,12 +84,12 @@ private slots:
     void menuItemsFollowAboutAndOpenOneWindow()
     {
         const QList<QAction*> items = ContextMenuItems(*m_form);
-        QCOMPARE(items.size(), 8);
+        QCOMPARE(items.size(), 9);
         QCOMPARE(items[5], Find<QAction>(*m_form, "about"));
         QCOMPARE(items[6], Find<QAction>(*m_form, "FrictionChart1"));
-        QCOMPARE(items[7], Find<QAction>(*m_form, "CalcSheet1"));
+        QCOMPARE(items[8], Find<QAction>(*m_form, "CalcSheet1"));
         QCOMPARE(items[6]->text(), Str(700));
-        QCOMPARE(items[7]->text(), Str(701));
+        QCOMPARE(items[8]->text(), Str(701));
 
         TChartForm* chart = OpenChart();
         QVERIFY(chart);

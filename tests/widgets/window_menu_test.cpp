@@ -46,7 +46,7 @@ private slots:
     void menuItemsInTheirPlaces()
     {
         const QList<QAction*> items = ContextMenuItems(*m_form);
-        QCOMPARE(items.size(), 8);
+        QCOMPARE(items.size(), 9);
         // Other windows reach the Theme and Language submenus by these positions.
         QCOMPARE(items[0]->menu()->objectName(), QStringLiteral("View"));
         QCOMPARE(items[1]->menu()->objectName(), QStringLiteral("Skin1"));
@@ -55,7 +55,8 @@ private slots:
         QCOMPARE(items[4], Item("Help1"));
         QCOMPARE(items[5], Item("about"));
         QCOMPARE(items[6], Item("FrictionChart1"));
-        QCOMPARE(items[7], Item("CalcSheet1"));
+        QCOMPARE(items[7], Item("System1"));
+        QCOMPARE(items[8], Item("CalcSheet1"));
         QVERIFY(Item("topview")->isCheckable());
 
         QCOMPARE(items[0]->menu()->actions(), (QList<QAction*>{Item("PipeSize1"), Item("FlowList1")}));

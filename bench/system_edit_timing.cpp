@@ -1,0 +1,107 @@
+// Times the system window with a building of 2,000 sections: an edit of one cell until every
+// result, the marks and the pressure profile are drawn again, and opening the project file.
+//
+//   system_edit_timing [repetitions]
+//
+// Runs on its own program folder and settings store in a temporary folder, so the
+// user's settings are never touched.
+#include "WindowBenchSupport.h"
+
+#include "chart/PressureProfileView.h"
+#include "data/SystemProject.h"
+#include "system/SectionTable.h"
+#include "system/SystemForm.h"
+
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <fstream>
+
+namespace {
+
+// A riser of 100 storeys, each with 19 branches of tank fixtures: 2,000 sections.
+TSystemProject Building(const TSelectionStyle& style)
+{
+    TSystemProject p;
+    p.title = "Bench tower";
+    p.settings.supply = "900";
+    p.hasStyle = true;
+    p.style = style;
+    auto set = [](TSystemSection& s, TSystemColumn c, const std::string& v) { s.Field(c) = v; };
+    for (int floor = 1; floor <= 100; ++floor) {
+        TSystemSection riser;
+        set(riser, TSystemColumn::Section, "R" + std::to_string(floor));
+        set(riser, TSystemColumn::From, floor == 1 ? "" : "R" + std::to_string(floor - 1));
+        set(riser, TSystemColumn::Length, "3.2");
+        set(riser, TSystemColumn::Rise, "3.2");
+        set(riser, TSystemColumn::TeeRun, "1");
+        p.sections.push_back(riser);
+        for (int b = 1; b <= 19; ++b) {
+            TSystemSection leaf;
+            set(leaf, TSystemColumn::Section, "F" + std::to_string(floor) + "-" + std::to_string(b));
+            set(leaf, TSystemColumn::From, "R" + std::to_string(floor));
+            set(leaf, TSystemColumn::FixtureUnits, "2");
+            set(leaf, TSystemColumn::Curve, "tank");
+            set(leaf, TSystemColumn::Length, std::to_string(2 + b % 7));
+            set(leaf, TSystemColumn::Elbow90, "2");
+            set(leaf, TSystemColumn::TeeBranch, "1");
+            p.sections.push_back(leaf);
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    bench::TWindowBench run(argc, argv);
+    if (!run.largest) return 1;
+    const TStyleList styles = run.FlowUnitPair();
+    run.WriteStyles(styles);
+    const auto window = run.StartWindow();
+    if (!window) return 1;
+    window->System1->trigger();
+    TSystemForm* system = window->SystemForm();
+    if (!system) return 1;
+    system->resize(1200, 800);
+    QApplication::processEvents();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tower.qsys"));
+    std::ofstream(path.toStdString(), std::ios::binary) << SystemProjectText(Building(styles.front()));
+    std::vector<double> opens;
+    for (int i = 0; i < std::max(5, run.repetitions / 4); ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!system->OpenProject(path)) return 1;
+        system->Grid->viewport()->repaint();
+        opens.push_back(bench::Milliseconds(timer));
+    }
+    if (system->Table()->rowCount() != 2000 || system->Result().critical < 0) {
+        std::fprintf(stderr, "the tower did not size: %d rows\n", system->Table()->rowCount());
+        return 1;
+    }
+
+    // Lengths typed into branches across the tower, as the grid's editor commits them.
+    std::vector<double> edits, calcs;
+    const int length = static_cast<int>(TSystemColumn::Length);
+    for (int i = 0; i < run.repetitions; ++i) {
+        const int row = 1 + (i * 397) % 1999;
+        QElapsedTimer timer;
+        timer.start();
+        system->Table()->setData(system->Table()->index(row, length), QString::number(2 + i % 9));
+        system->RecalculateNow();
+        calcs.push_back(bench::Milliseconds(timer));
+        // What the edit changed is drawn as the event loop draws it: the grid's figures, and the
+        // profile when the path's pressures moved.
+        QApplication::processEvents();
+        edits.push_back(bench::Milliseconds(timer));
+    }
+    run.Report("system project of 2,000 sections opened", opens);
+    run.Report("system edit of 2,000 sections until results and profile are drawn", edits);
+    run.Report("  of which the edit and the calculation of every result", calcs);
+    system->UndoStack()->setClean();
+    return 0;
+}

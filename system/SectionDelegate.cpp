@@ -1,0 +1,102 @@
+#include "system/SectionDelegate.h"
+
+#include "system/SectionTable.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+// Set on an editor once the user has typed in it: the model's text is then not put back into
+// it (a calculation refreshing the row would otherwise undo the typing).
+const char* const kTyped = "quillabyTyped";
+
+constexpr int kFrom = static_cast<int>(TSystemColumn::From);
+constexpr int kCurve = static_cast<int>(TSystemColumn::Curve);
+
+const TSectionTable* Table(const QModelIndex& index) { return qobject_cast<const TSectionTable*>(index.model()); }
+
+} // namespace
+
+QWidget* TSectionDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const TSectionTable* table = Table(index);
+    if (table && index.column() == kFrom) {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("FromEditor"));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItem(QString());  // fed by the supply
+        box->addItems(table->IdsAbove(index.row()));
+        box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        box->completer()->setFilterMode(Qt::MatchStartsWith);
+        const QPersistentModelIndex at(index);
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box, at](const QString& text) {
+            box->setProperty(kTyped, true);
+            emit Typing(at, text.trimmed());
+        });
+        return box;
+    }
+    if (index.column() == kCurve) {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("CurveEditor"));
+        box->addItems({QString(), QStringLiteral("valve"), QStringLiteral("tank")});
+        return box;
+    }
+    if (TSectionTable::IsFittingColumn(index.column())) {
+        auto* spin = new QSpinBox(parent);
+        spin->setObjectName(QStringLiteral("CountEditor"));
+        spin->setRange(0, 9999);
+        spin->setFrame(false);
+        return spin;
+    }
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        const QPersistentModelIndex at(index);
+        connect(line, &QLineEdit::textEdited, this, [this, line, at](const QString& text) {
+            line->setProperty(kTyped, true);
+            emit Typing(at, text);
+        });
+    }
+    return editor;
+}
+
+void TSectionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (editor->property(kTyped).toBool()) return;
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        if (box->isEditable()) {
+            box->setEditText(text);
+        } else {
+            const int i = box->findText(text.trimmed(), Qt::MatchFixedString);
+            box->setCurrentIndex(i < 0 ? 0 : i);
+        }
+        return;
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+        spin->setValue(text.trimmed().toInt());
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void TSectionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const QString before = index.data(Qt::EditRole).toString();
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        const QString text = box->isEditable() ? box->currentText().trimmed() : box->currentText();
+        if (text != before) model->setData(index, text);
+        return;
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+        // A count left as it was keeps its text (an empty cell stays empty).
+        const QString text = QString::number(spin->value());
+        if (text != before && !(before.trimmed().isEmpty() && spin->value() == 0)) model->setData(index, text);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}

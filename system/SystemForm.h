@@ -1,0 +1,176 @@
+#pragma once
+#include "calc/Sizing.h"
+#include "data/Catalogue.h"
+#include "data/SelectionStyle.h"
+#include "data/SystemProject.h"
+#include "data/SystemSizing.h"
+
+#include <QElapsedTimer>
+#include <QPersistentModelIndex>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableView;
+class QUndoStack;
+class TPressureProfileView;
+class TSectionTable;
+struct TPressureProfile;
+struct TThemeColours;
+
+// What the system window takes from the main window: the catalogue, the styles and which
+// of them is in use, and the colours of the theme. All of it outlives the window.
+struct TSystemHost {
+    const TPipeCatalogue* catalogue = nullptr;
+    std::function<const TStyleList&()> styles;
+    std::function<int()> styleIndex;
+    const TThemeColours* colours = nullptr;
+    QString documentsFolder;  // the first folder of the file dialogs
+    QString programFolder;    // the fittings' L/D file lies there
+};
+
+// The settings as the window holds them: what the project file keeps, and which entry of
+// the style box is chosen.
+struct TSystemFormSettings {
+    QString title;
+    TProjectSettings typed;
+    int styleItem = 0;
+    bool operator==(const TSystemFormSettings&) const = default;
+};
+
+// The system window: a building's section table to type into, its results beside it as
+// they are typed, the critical path marked, the pressure profile below, and the project
+// file. It is a window of its own and not modal.
+class TSystemForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSystemForm(TSystemHost host, QWidget* parent = nullptr);
+    ~TSystemForm() override;
+
+    TSectionTable* Table() const { return m_table; }
+    QUndoStack* UndoStack() const { return m_undo; }
+    const TSystemResult& Result() const { return m_result; }
+    // The rows as the last calculation took them (empty while a setting does not read).
+    const std::vector<TSystemSection>& Sections() const { return m_sections; }
+    const QString& FilePath() const { return m_filePath; }
+    // The style the project is sized with, and the state it is applied in.
+    const TSelectionStyle& ChosenStyle() const { return m_style; }
+    const TSizingState& State() const { return m_state; }
+    const TSystemSettings& Settings() const { return m_settings; }
+    bool SettingsRead() const { return m_settingsRead; }
+    // The project as it stands.
+    TSystemProject Project() const;
+    // The profile the window shows, and the one of a path (supply → section `last`).
+    const TPressureProfile& Profile() const;
+    TPressureProfile ProfileOf(const std::vector<size_t>& path) const;
+    TPressureProfileView* ProfileView() const { return m_profile; }
+
+    // Runs the calculation at once (it otherwise runs once the event loop turns, so that a
+    // burst of edits costs one calculation).
+    void RecalculateNow();
+
+    // False (nothing changes) after a message naming the fault.
+    bool OpenProject(const QString& path);
+    bool SaveProject(const QString& path);
+    bool ImportCsv(const QString& path);
+    bool ExportCsv(const QString& path);
+    void NewProject();
+    // The main window applied another style, or changed its list.
+    void HostStylesChanged();
+    // The theme changed: the marks are drawn in its colours.
+    void LookChanged();
+
+    // Controls (objectName alike), for the window's tests.
+    QTableView* Grid = nullptr;
+    QLineEdit* TitleEdit = nullptr;
+    QLineEdit* SupplyEdit = nullptr;
+    QComboBox* UnitBox = nullptr;
+    QComboBox* ModeBox = nullptr;
+    QLineEdit* MinValveEdit = nullptr;
+    QLineEdit* MinTankEdit = nullptr;
+    QComboBox* StyleBox = nullptr;
+    QComboBox* ProfileBox = nullptr;
+    QLabel* StatusText = nullptr;
+    QMenu* RecentMenu = nullptr;
+    QMenu* GridMenu = nullptr;  // the grid's context menu
+    QAction *OpenItem = nullptr, *SaveItem = nullptr, *SaveAsItem = nullptr, *ImportItem = nullptr,
+            *ExportItem = nullptr, *SheetItem = nullptr, *CloseItem = nullptr;
+    QAction *UndoItem = nullptr, *RedoItem = nullptr, *CopyItem = nullptr, *PasteItem = nullptr,
+            *AddRowItem = nullptr, *InsertRowItem = nullptr, *DeleteRowsItem = nullptr, *MoveUpItem = nullptr,
+            *MoveDownItem = nullptr, *DuplicateItem = nullptr;
+    QAction *PngItem = nullptr, *SvgItem = nullptr;
+    QAction* FittingsItem = nullptr;  // the fitting-count columns shown
+
+public slots:
+    void OpenClick();
+    bool SaveClick();
+    bool SaveAsClick();
+    void ImportClick();
+    void ExportClick();
+    void SheetClick();
+    void CopyClick();
+    void PasteClick();
+    void AddRowClick();
+    void InsertRowClick();
+    void DeleteRowsClick();
+    void MoveUpClick();
+    void MoveDownClick();
+    void DuplicateClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus(class QMenuBar* bar);
+    void ApplyTexts();
+    void SetHeadings();
+    void SetColumnWidths();
+    void ScheduleRecalc();
+    void ApplyChosenStyle();
+    void FillStyleBox();
+    TSystemFormSettings CurrentSettings() const;
+    void ShowSettings(const TSystemFormSettings& settings);
+    void SettingsEdited(int field);
+    void UpdateTitle();
+    void ShowProfile();
+    void AddRecent(const QString& path);
+    void FillRecentMenu();
+    bool MaybeSave();
+    // A file name from the file dialog (empty: cancelled); `open` for an existing file.
+    QString AskPath(bool open, const QString& title, const QString& filter, const QString& fileName = {});
+    std::vector<int> SelectedRows() const;
+    void Focus(int row);
+    friend class TSettingsCommand;
+
+    TSystemHost m_host;
+    QUndoStack* m_undo = nullptr;
+    TSectionTable* m_table = nullptr;
+    TPressureProfileView* m_profile = nullptr;
+    QString m_filePath;
+    std::optional<TSelectionStyle> m_ownStyle;  // a project's style that the main window lacks
+    TSelectionStyle m_style;
+    TSizingState m_state;
+    TSystemSettings m_settings;
+    TFittingRatios m_ratios = DefaultFittingRatios();
+    bool m_settingsRead = false;
+    std::vector<TSystemSection> m_sections;  // the rows as last calculated
+    std::vector<std::shared_ptr<const TSystemSection>> m_calcRows;  // the grid's rows they were copied from
+    TSystemResult m_result;
+    TSystemFormSettings m_shown;  // the settings the undo stack last recorded
+    int m_appliedItem = -1;       // the entry of the style box whose style is applied
+    bool m_pending = false;
+    QPersistentModelIndex m_typingAt;  // the cell being typed in, shown before it is entered
+    QString m_typing;
+    QElapsedTimer m_sinceCalc;    // the last calculation's start
+    bool m_showing = false;  // settings are being put into the controls
+};

@@ -1,0 +1,658 @@
+// The system window: a section grid typed into, pasted into and undone, its rows inserted,
+// moved and duplicated with their subtree, the settings, and the project file saved and
+// opened again; damaged files open nothing.
+#include "WindowTestSupport.h"
+
+#include "system/SectionTable.h"
+#include "chart/PressureProfileView.h"
+#include "system/SystemForm.h"
+#include "sheet/SheetDialog.h"
+#include "ui/SkinManager.h"
+#include "ui/FileDialog.h"
+#include "ui/Strings.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QFont>
+#include <QLineSeries>
+#include <QProcess>
+#include <QScatterSeries>
+#include <nlohmann/json.hpp>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QUndoStack>
+
+using namespace test;
+
+namespace {
+
+constexpr int kId = static_cast<int>(TSystemColumn::Section);
+constexpr int kFrom = static_cast<int>(TSystemColumn::From);
+constexpr int kUnits = static_cast<int>(TSystemColumn::FixtureUnits);
+constexpr int kCurve = static_cast<int>(TSystemColumn::Curve);
+constexpr int kLength = static_cast<int>(TSystemColumn::Length);
+constexpr int kElbows = static_cast<int>(TSystemColumn::Elbow90);
+
+// A small riser: M feeds A and B, A feeds C.
+const char* kTree = "M\t\t\t\t\t10\n"
+                    "A\tM\t4\ttank\t\t5\n"
+                    "B\tM\t2\tvalve\t\t3\n"
+                    "C\tA\t6\ttank\t\t4\n";
+
+const QString kBuilding = QStringLiteral(QUILLABY_RESOURCES "/../docs/examples/building.qsys");
+constexpr int kMargin = kInputColumnCount + static_cast<int>(TResultColumn::Margin);
+constexpr int kEnd = kInputColumnCount + static_cast<int>(TResultColumn::EndPressure);
+constexpr int kSize = kInputColumnCount + static_cast<int>(TResultColumn::Size);
+
+QStringList L(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* t : texts) list << QString::fromUtf8(t);
+    return list;
+}
+
+QStringList Column(const TSectionTable& t, int column, int role = Qt::EditRole)
+{
+    QStringList texts;
+    for (int r = 0; r < t.rowCount(); ++r) texts << t.index(r, column).data(role).toString();
+    return texts;
+}
+
+} // namespace
+
+class SystemWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_temp;
+    std::unique_ptr<TForm1> m_form;
+
+    TSystemForm* Open()
+    {
+        Find<QAction>(*m_form, "System1")->trigger();
+        TSystemForm* system = m_form->SystemForm();
+        if (!system || !QTest::qWaitForWindowExposed(system)) return nullptr;
+        system->RecalculateNow();
+        return system;
+    }
+
+    // Types into a cell through its editor, as a user would, and presses Enter.
+    static void Type(TSystemForm& s, int row, int column, const QString& text)
+    {
+        const QModelIndex at = s.Table()->index(row, column);
+        s.Grid->setCurrentIndex(at);
+        s.Grid->edit(at);
+        QWidget* editor = s.Grid->indexWidget(at);
+        QVERIFY(editor);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+        if (auto* box = qobject_cast<QComboBox*>(editor); box && box->isEditable()) box->lineEdit()->selectAll();
+        if (auto* spin = qobject_cast<QSpinBox*>(editor)) spin->selectAll();
+        QWidget* target = editor;
+        if (auto* box = qobject_cast<QComboBox*>(editor); box && box->isEditable()) target = box->lineEdit();
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Return);
+        QTRY_VERIFY(!s.Grid->indexWidget(at));
+    }
+
+    static void Paste(TSystemForm& s, int row, int column, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        s.Grid->setCurrentIndex(s.Table()->index(row, column));
+        s.PasteItem->trigger();
+    }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_temp.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return {};
+        file.write(bytes);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        FreshStart();
+        FileDialog::ClearRequests();
+        OpenWindow(m_form, MakeProgramFolder(m_temp), m_temp);
+    }
+
+    void cleanup()
+    {
+        if (TSystemForm* s = m_form->SystemForm()) s->UndoStack()->setClean();  // no question on closing
+        CloseWindow(m_form);
+    }
+
+    void opensAsOneWindowOfItsOwn()
+    {
+        QCOMPARE(Find<QAction>(*m_form, "System1")->text(), Str(1250));
+        QTest::keyClick(m_form.get(), Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+        TSystemForm* s = m_form->SystemForm();
+        QVERIFY(s);
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        QVERIFY(s->isWindow());
+        QVERIFY(!s->isModal());
+        QVERIFY(m_form->isVisible());
+        QVERIFY(s->windowTitle().contains(Str(1251)));
+        QVERIFY(s->windowTitle().contains(Str(1252)));
+        Find<QAction>(*m_form, "System1")->trigger();
+        QCOMPARE(m_form->SystemForm(), s);
+        // The style is the main window's.
+        QCOMPARE(s->StyleBox->currentText(), QString::fromStdString(m_form->Styles()[0].Name));
+        // The fitting counts can make way for the results, and stay away in a project opened.
+        s->FittingsItem->setChecked(false);
+        QVERIFY(s->OpenProject(kBuilding));
+        QVERIFY(s->Grid->isColumnHidden(kElbows));
+        QVERIFY(!s->Grid->isColumnHidden(kLength));
+        s->FittingsItem->setChecked(true);
+        QVERIFY(!s->Grid->isColumnHidden(kElbows));
+    }
+
+    void typingIsUndoneAndRedoneCellByCell()
+    {
+        TSystemForm* s = Open();
+        TSectionTable& t = *s->Table();
+        s->AddRowItem->trigger();
+        QCOMPARE(t.rowCount(), 2);  // a new project has an empty row to type into
+        Type(*s, 0, kId, QStringLiteral("R1"));
+        Type(*s, 0, kLength, QStringLiteral("12.5"));
+        Type(*s, 0, kElbows, QStringLiteral("3"));
+        QCOMPARE(t.Text(0, kId), QStringLiteral("R1"));
+        QCOMPARE(t.Text(0, kLength), QStringLiteral("12.5"));
+        QCOMPARE(t.Text(0, kElbows), QStringLiteral("3"));
+        QVERIFY(s->isWindowModified());
+        QTest::keyClick(s, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(t.Text(0, kElbows), QString());
+        QTest::keyClick(s, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(t.Text(0, kLength), QString());
+        QTest::keyClick(s, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(t.Text(0, kLength), QStringLiteral("12.5"));
+        s->UndoStack()->setIndex(0);
+        QCOMPARE(t.rowCount(), 1);
+        QVERIFY(!s->isWindowModified());
+        // Delete clears the selected cells in one step.
+        s->UndoStack()->setIndex(s->UndoStack()->count());
+        s->Grid->selectionModel()->select(t.index(0, kId), QItemSelectionModel::ClearAndSelect);
+        s->Grid->selectionModel()->select(t.index(0, kLength), QItemSelectionModel::Select);
+        QTest::keyClick(s->Grid, Qt::Key_Delete);
+        QCOMPARE(t.Text(0, kId), QString());
+        QCOMPARE(t.Text(0, kLength), QString());
+        QCOMPARE(t.Text(0, kElbows), QStringLiteral("3"));
+        s->UndoItem->trigger();
+        QCOMPARE(t.Text(0, kId), QStringLiteral("R1"));
+    }
+
+    void editorsOfferIdsAboveCountsAndCurves()
+    {
+        TSystemForm* s = Open();
+        Paste(*s, 0, 0, QString::fromLatin1(kTree));
+        const QModelIndex from = s->Table()->index(3, kFrom);
+        s->Grid->edit(from);
+        auto* box = qobject_cast<QComboBox*>(s->Grid->indexWidget(from));
+        QVERIFY(box && box->isEditable());
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+        QCOMPARE(items, (QStringList{QString(), QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("B")}));
+        QTest::keyClick(box, Qt::Key_Escape);
+        // The drop-down completes what is typed.
+        Type(*s, 3, kFrom, QStringLiteral("b"));
+        QCOMPARE(s->Table()->Text(3, kFrom), QStringLiteral("B"));
+        const QModelIndex count = s->Table()->index(0, kElbows);
+        s->Grid->edit(count);
+        QVERIFY(qobject_cast<QSpinBox*>(s->Grid->indexWidget(count)));
+        QTest::keyClick(s->Grid->indexWidget(count), Qt::Key_Escape);
+        const QModelIndex curve = s->Table()->index(1, kCurve);
+        s->Grid->edit(curve);
+        auto* curves = qobject_cast<QComboBox*>(s->Grid->indexWidget(curve));
+        QVERIFY(curves && !curves->isEditable());
+        QCOMPARE(curves->currentText(), QStringLiteral("tank"));
+    }
+
+    // A block from a spreadsheet lands as one step; arbitrary text never crashes and never
+    // leaves half a block.
+    void pasteIsOneStepWhateverTheText()
+    {
+        TSystemForm* s = Open();
+        TSectionTable& t = *s->Table();
+        Paste(*s, 0, 0, QString::fromLatin1(kTree));
+        QCOMPARE(t.rowCount(), 4);
+        QCOMPARE(s->UndoStack()->count(), 1);
+        QCOMPARE(Column(t, kId), L({"M", "A", "B", "C"}));
+        QCOMPARE(Column(t, kLength), L({"10", "5", "3", "4"}));
+        // Quoted cells keep tabs and line breaks; cells past the inputs are dropped.
+        QString wide = QStringLiteral("\"x\ty\"\t\"two\nlines\"");
+        for (int i = 0; i < 40; ++i) wide += QStringLiteral("\t%1").arg(i);
+        Paste(*s, 1, kId, wide);
+        QCOMPARE(t.Text(1, kId), QStringLiteral("x\ty"));
+        QCOMPARE(t.Text(1, kFrom), QStringLiteral("two\nlines"));
+        QCOMPARE(t.Text(1, kInputColumnCount - 1), QString::number(kInputColumnCount - 3));
+        s->UndoItem->trigger();
+        QCOMPARE(t.Text(1, kId), QStringLiteral("A"));
+        // Copy of a block gives tab-separated text that pastes back the same.
+        s->Grid->selectionModel()->select(QItemSelection(t.index(1, kId), t.index(2, kLength)),
+                                          QItemSelectionModel::ClearAndSelect);
+        s->CopyItem->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A\tM\t4\ttank\t\t5\nB\tM\t2\tvalve\t\t3\n"));
+        const int steps = s->UndoStack()->count();
+        QString junk;
+        for (int i = 0; i < 3000; ++i) junk += QChar(static_cast<char16_t>((i * 7919) % 0xD7FF + 1));
+        for (const QString& text : {junk, QStringLiteral("\"\"\"\t\n\r\r\n\""), QString(), QStringLiteral("\n\n\n")}) {
+            Paste(*s, 2, 3, text);
+            QVERIFY(s->UndoStack()->count() <= steps + 4);
+        }
+        s->UndoStack()->setIndex(steps);
+        QCOMPARE(Column(t, kId), L({"M", "A", "B", "C"}));
+        // A block headed by column names goes in by those names, whole rows.
+        Paste(*s, 4, 7, QStringLiteral("Length\tcolour\tsection\tFROM\n7\tred\tD\tC\n"));
+        QCOMPARE(t.Text(4, kId), QStringLiteral("D"));
+        QCOMPARE(t.Text(4, kFrom), QStringLiteral("C"));
+        QCOMPARE(t.Text(4, kLength), QStringLiteral("7"));
+        s->UndoItem->trigger();
+        // Too much to be a block of a building: refused whole.
+        const int count = s->UndoStack()->count();
+        Paste(*s, 0, 0, QString(17 << 20, u'x'));
+        QCOMPARE(s->UndoStack()->count(), count);
+        QCOMPARE(s->UndoStack()->index(), steps);
+        QCOMPARE(s->StatusText->text(), Str(1293));
+    }
+
+    void rowsMoveAndDuplicateWithTheirSubtree()
+    {
+        TSystemForm* s = Open();
+        TSectionTable& t = *s->Table();
+        Paste(*s, 0, 0, QString::fromLatin1(kTree));
+        s->RecalculateNow();
+        // The tree shows as indentation of the ids.
+        QCOMPARE(Column(t, kId, Qt::DisplayRole), L({"M", "  A", "  B", "    C"}));
+        s->Grid->setCurrentIndex(t.index(1, kId));
+        s->DuplicateItem->trigger();
+        QCOMPARE(Column(t, kId), L({"M", "A", "B", "C", "A-2", "C-2"}));
+        QCOMPARE(Column(t, kFrom), L({"", "M", "M", "A", "M", "A-2"}));
+        QCOMPARE(t.Text(5, kUnits), QStringLiteral("6"));
+        s->UndoItem->trigger();
+        QCOMPARE(t.rowCount(), 4);
+        // Alt+Up and Alt+Down move the selected rows; Ctrl+Delete deletes them.
+        s->Grid->selectRow(2);
+        QTest::keyClick(s, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(Column(t, kId), L({"M", "B", "A", "C"}));
+        QTest::keyClick(s, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(s, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(Column(t, kId), L({"M", "A", "C", "B"}));
+        QTest::keyClick(s, Qt::Key_Down, Qt::AltModifier);  // already last
+        QCOMPARE(Column(t, kId), L({"M", "A", "C", "B"}));
+        s->Grid->selectRow(1);
+        QTest::keyClick(s, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(Column(t, kId), L({"M", "C", "B"}));
+        s->Grid->setCurrentIndex(t.index(0, kId));
+        QTest::keyClick(s, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(Column(t, kId), L({"M", "", "C", "B"}));
+        // The context menu holds the same commands.
+        const QList<QAction*> menu = s->GridMenu->actions();
+        for (QAction* a : {s->CopyItem, s->PasteItem, s->AddRowItem, s->InsertRowItem, s->DeleteRowsItem, s->MoveUpItem,
+                           s->MoveDownItem, s->DuplicateItem})
+            QVERIFY(menu.contains(a));
+    }
+
+    void settingsAreUndoneAsOneStepAField()
+    {
+        TSystemForm* s = Open();
+        s->SupplyEdit->setFocus();
+        QTest::keyClicks(s->SupplyEdit, QStringLiteral("350"));
+        QCOMPARE(s->UndoStack()->count(), 1);
+        // The unit left at the style's default reads, whatever that entry shows.
+        s->RecalculateNow();
+        QTest::keyClicks(s->MinTankEdit, QStringLiteral("25"));
+        s->RecalculateNow();
+        QVERIFY2(s->SettingsRead(), qPrintable(s->StatusText->text()));
+        QCOMPARE(s->Project().settings.pressureUnit, std::string());
+        s->UndoItem->trigger();
+        s->ModeBox->setCurrentIndex(1);
+        QCOMPARE(s->UndoStack()->count(), 2);
+        QCOMPARE(s->Project().settings.mode, std::string("budget"));
+        s->UndoItem->trigger();
+        QCOMPARE(s->ModeBox->currentIndex(), 0);
+        s->UndoItem->trigger();
+        QCOMPARE(s->SupplyEdit->text(), QString());
+        s->RedoItem->trigger();
+        QCOMPARE(s->SupplyEdit->text(), QStringLiteral("350"));
+        QCOMPARE(s->Project().settings.supply, std::string("350"));
+        // Another style is applied at once and undone as one step: the flow heading's unit follows.
+        const QString litres = s->Table()->headerData(static_cast<int>(TSystemColumn::Flow), Qt::Horizontal).toString();
+        s->StyleBox->setCurrentIndex(1);
+        s->RecalculateNow();
+        QCOMPARE(s->ChosenStyle().Name, std::string("Cubic metres"));
+        QVERIFY(s->Table()->headerData(static_cast<int>(TSystemColumn::Flow), Qt::Horizontal).toString() != litres);
+        s->UndoItem->trigger();
+        s->RecalculateNow();
+        QCOMPARE(s->ChosenStyle().Name, std::string("Litres"));
+        QCOMPARE(s->Table()->headerData(static_cast<int>(TSystemColumn::Flow), Qt::Horizontal).toString(), litres);
+    }
+
+    void projectIsSavedWholeAndOpensTheSame()
+    {
+        TSystemForm* s = Open();
+        Paste(*s, 0, 0, QString::fromLatin1(kTree));
+        QTest::keyClicks(s->SupplyEdit, QStringLiteral("300"));
+        QTest::keyClicks(s->TitleEdit, QStringLiteral("Harbour Street 12"));
+        Type(*s, 1, kLength, QStringLiteral("abc"));  // a bad cell is saved as typed
+        const QString path = m_temp.filePath(QStringLiteral("riser.qsys"));
+        FileDialog::SetNextFileName(path);
+        QTest::keyClick(s, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!s->isWindowModified());
+        QCOMPARE(s->windowTitle(), QStringLiteral("riser.qsys[*] - ") + Str(1251));
+        const std::vector<TSystemSection> saved = s->Table()->RowValues();
+        s->RecalculateNow();
+        const TSystemResult before = s->Result();
+        QCOMPARE(before.sections.size(), saved.size());
+
+        // A second window opens it from the recent projects with the same figures.
+        s->close();
+        QVERIFY(!m_form->SystemForm() || !m_form->SystemForm()->isVisible());
+        QTRY_VERIFY(!m_form->SystemForm());
+        s = Open();
+        QCOMPARE(s->RecentMenu->actions().size(), 1);
+        s->RecentMenu->actions().first()->trigger();
+        QCOMPARE(s->FilePath(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(s->SupplyEdit->text(), QStringLiteral("300"));
+        QCOMPARE(s->TitleEdit->text(), QStringLiteral("Harbour Street 12"));
+        const std::vector<TSystemSection> opened = s->Table()->RowValues();
+        QCOMPARE(opened.size(), saved.size());
+        for (size_t i = 0; i < saved.size(); ++i) QCOMPARE(opened[i].fields, saved[i].fields);
+        QCOMPARE(s->Result().sections.size(), before.sections.size());
+        for (size_t i = 0; i < before.sections.size(); ++i) {
+            QCOMPARE(s->Result().sections[i].endPressure, before.sections[i].endPressure);
+            QCOMPARE(s->Result().sections[i].sizeIndex, before.sections[i].sizeIndex);
+        }
+        QCOMPARE(s->UndoStack()->count(), 0);
+    }
+
+    // Damaged, newer and huge files open nothing and change nothing, with a message.
+    void damagedFilesOpenNothing()
+    {
+        TSystemForm* s = Open();
+        Paste(*s, 0, 0, QString::fromLatin1(kTree));
+        const int steps = s->UndoStack()->count();
+        struct Case {
+            QByteArray bytes;
+            QString expected;
+        } cases[] = {
+            {"{\n \"format\": \"quillaby-system\",\n \"version\": 1,\n \"sections\": [\n", QStringLiteral("line 5")},
+            {"{\"format\": \"quillaby-system\", \"version\": 9}", QStringLiteral("newer version")},
+            {"section,from\nA,\n", QStringLiteral("not a Quillaby system project")},
+            {"{\"format\": \"quillaby-system\", \"version\": 1, \"sections\": [{\"length\": {}}]}",
+             QStringLiteral("sections[0].length")},
+        };
+        for (const Case& c : cases) {
+            MessageBox::ClearShown();
+            const QString bad = WriteFile(QStringLiteral("bad.qsys"), c.bytes);
+            QVERIFY(!s->OpenProject(bad));
+            QCOMPARE(MessageBox::Shown().size(), 1);
+            QVERIFY2(MessageBox::Shown().first().contains(c.expected), qPrintable(MessageBox::Shown().first()));
+            QCOMPARE(Column(*s->Table(), kId), L({"M", "A", "B", "C"}));
+            QCOMPARE(s->UndoStack()->count(), steps);
+            QVERIFY(s->FilePath().isEmpty());
+        }
+    }
+
+    // The building example: every figure is quillaby-cli system's, the critical path is marked
+    // by colour and by a sign, and the figures follow what is typed.
+    void resultsAreTheCommandLinesAndFollowTyping()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        const TSectionTable& t = *s->Table();
+        QCOMPARE(t.rowCount(), 14);
+        QProcess cli;
+        cli.start(QStringLiteral(QUILLABY_BIN_DIR "/quillaby-cli"),
+                  {QStringLiteral("system"), QStringLiteral(QUILLABY_RESOURCES "/../docs/examples/building.csv"),
+                   QStringLiteral("--supply"), QStringLiteral("300"), QStringLiteral("--styles"),
+                   QStringLiteral(QUILLABY_RESOURCES "/Quillaby_default_en.cfg"), QStringLiteral("--style"),
+                   QStringLiteral("0"), QStringLiteral("--json")});
+        QVERIFY(cli.waitForFinished());
+        const auto json = nlohmann::json::parse(cli.readAllStandardOutput().toStdString(), nullptr, false);
+        QVERIFY(json.is_object());
+        const auto& rows = json["sections"];
+        QCOMPARE(static_cast<int>(rows.size()), t.rowCount());
+        int path = 0;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const auto& row = rows[static_cast<size_t>(r)];
+            QCOMPARE(t.index(r, kEnd).data().toString(), QString::fromStdString(row["end_pressure"]));
+            QCOMPARE(t.index(r, kMargin).data().toString(), QString::fromStdString(row["margin"]));
+            QVERIFY(t.index(r, kSize).data().toString().startsWith(QString::fromStdString(row["size"])));
+            const bool onPath = row["critical_path"];
+            path += onPath;
+            // Marked by the theme's colour and, for those who do not see it, by a sign and bold type.
+            const QString header = t.headerData(r, Qt::Vertical).toString();
+            QCOMPARE(header.contains(u'★') || header.contains(u'▸'), onPath);
+            QCOMPARE(t.index(r, kId).data(Qt::FontRole).value<QFont>().bold(), onPath);
+            QCOMPARE(t.index(r, kLength).data(Qt::BackgroundRole).isValid(), onPath);
+        }
+        QVERIFY(path >= 3);
+        const QString critical = QString::fromStdString(json["critical"]["section"]);
+        QVERIFY(t.headerData(t.rowCount() - 2, Qt::Vertical).toString().contains(u'★'));
+        QVERIFY2(s->StatusText->text().contains(critical), qPrintable(s->StatusText->text()));
+        // The profile runs from the supply along the critical path to the critical section.
+        const TPressureProfile& profile = s->Profile();
+        QCOMPARE(static_cast<int>(profile.steps.size()), path);
+        QCOMPARE(profile.steps.back().section, critical);
+        QCOMPARE(profile.steps.front().pressureStart, 300.0);
+        QVERIFY(profile.hasRequired);
+        QCOMPARE(s->ProfileView()->PressureSeries()->count(), 2 * path);
+        QCOMPARE(s->ProfileView()->RequiredPoint()->count(), 1);
+        QVERIFY(s->ProfileView()->HoverText(profile.steps.back().end).contains(critical));
+
+        // A longer branch to the critical fixture: its margin falls below zero, marked on the
+        // row and in the status line. The figures move while the length is typed, and come back
+        // when the editor is left without entering it.
+        const int row = t.rowCount() - 2;
+        const QString before = t.index(row, kMargin).data().toString();
+        const QModelIndex length = t.index(row, kLength);
+        s->Grid->setCurrentIndex(length);
+        s->Grid->edit(length);
+        auto* typing = qobject_cast<QLineEdit*>(s->Grid->indexWidget(length));
+        QVERIFY(typing);
+        typing->selectAll();
+        QTest::keyClicks(typing, QStringLiteral("40"));
+        s->RecalculateNow();
+        QVERIFY(t.index(row, kMargin).data().toString() != before);
+        QCOMPARE(typing->text(), QStringLiteral("40"));  // the calculation left the typing alone
+        QCOMPARE(t.Text(row, kLength), QStringLiteral("14"));
+        QTest::keyClick(typing, Qt::Key_Escape);
+        s->RecalculateNow();
+        QCOMPARE(t.index(row, kMargin).data().toString(), before);
+        Type(*s, row, kLength, QStringLiteral("400"));
+        s->RecalculateNow();
+        QVERIFY(t.index(row, kMargin).data().toString() != before);
+        QVERIFY(t.index(row, kMargin).data().toString().trimmed().startsWith(u'-'));
+        QVERIFY(t.headerData(row, Qt::Vertical).toString().contains(u'!'));
+        QVERIFY(t.index(row, kMargin).data(Qt::BackgroundRole).isValid());
+        QVERIFY2(s->StatusText->text().contains(Str(1291)), qPrintable(s->StatusText->text()));
+        // A chosen section's path: the profile ends there.
+        s->ProfileBox->setCurrentIndex(1);
+        s->Grid->setCurrentIndex(t.index(2, kId));
+        QCOMPARE(s->Profile().steps.back().section, QStringLiteral("Hose bibb"));
+    }
+
+    // A cell that does not read is marked and named; the rows it does not touch keep their
+    // figures. A loop or an unknown `from` is marked on its row and nothing is computed.
+    void badCellsAndBrokenTreesAreMarked()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        const TSectionTable& t = *s->Table();
+        const int leaf = 2;  // the hose bibb
+        Type(*s, leaf, kLength, QStringLiteral("8 m"));
+        s->RecalculateNow();
+        QCOMPARE(t.View(leaf).badColumn, kLength);
+        QVERIFY(t.headerData(leaf, Qt::Vertical).toString().contains(u'!'));
+        QVERIFY(t.index(leaf, kLength).data(Qt::BackgroundRole).isValid());
+        QVERIFY2(s->StatusText->text().contains(QStringLiteral("line 3")), qPrintable(s->StatusText->text()));
+        QVERIFY(!t.index(6, kEnd).data().toString().isEmpty());
+        s->UndoItem->trigger();
+
+        Type(*s, 0, kFrom, QStringLiteral("Floor 4"));  // the supply's section fed from below: a loop
+        s->RecalculateNow();
+        QVERIFY2(s->StatusText->text().startsWith(Str(1292)), qPrintable(s->StatusText->text()));
+        QVERIFY(t.View(0).treeFault);
+        QVERIFY(t.headerData(0, Qt::Vertical).toString().contains(u'!'));
+        for (int r = 0; r < t.rowCount(); ++r) QCOMPARE(t.index(r, kEnd).data().toString(), QString());
+        QVERIFY(s->Profile().steps.empty());
+        s->UndoItem->trigger();
+        Type(*s, 5, kFrom, QStringLiteral("Nowhere"));
+        s->RecalculateNow();
+        QVERIFY(t.View(5).treeFault);
+        QVERIFY(t.index(5, kFrom).data(Qt::BackgroundRole).isValid());
+        s->UndoItem->trigger();
+        s->RecalculateNow();
+        QVERIFY(!t.index(5, kEnd).data().toString().isEmpty());
+        // A supply pressure that does not read is named; nothing is computed with it.
+        s->SupplyEdit->selectAll();
+        QTest::keyClicks(s->SupplyEdit, QStringLiteral("lots"));
+        s->RecalculateNow();
+        QVERIFY2(s->StatusText->text().contains(QStringLiteral("lots")), qPrintable(s->StatusText->text()));
+        QCOMPARE(t.index(5, kEnd).data().toString(), QString());
+    }
+
+    // The sheet of a system too long for one page: every section, the header on every page,
+    // the budget of the critical path ending at its margin, and the profile.
+    void sheetPrintsTheWholeSystem()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        std::vector<QStringList> taps;
+        for (int i = 1; i <= 90; ++i)
+            taps.push_back({QStringLiteral("Tap %1").arg(i), QStringLiteral("Riser 5F"), QStringLiteral("1"),
+                            QStringLiteral("tank"), QString(), QStringLiteral("2")});
+        s->Table()->SetBlock(s->Table()->rowCount(), 0, taps);
+        s->RecalculateNow();
+        const QString pdf = m_temp.filePath(QStringLiteral("system.pdf"));
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<TSheetDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            ran = true;
+            QCOMPARE(dialog->TitleEdit()->text(), QStringLiteral("Five-storey building, riser R1"));
+            QVERIFY(dialog->SavePdf(pdf));
+            dialog->reject();
+        });
+        s->SheetItem->trigger();
+        QVERIFY(ran);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+        const QStringList pages = sheet.split(u'\f', Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        for (int i = 1; i <= 90; ++i) QVERIFY(sheet.contains(QStringLiteral("Tap %1 ").arg(i)));
+        // The table's header starts again on the page its rows continue on.
+        int headed = 0;
+        for (const QString& page : pages) headed += page.contains(QStringLiteral("Tap ")) && page.contains(Str(1201));
+        int withRows = 0;
+        for (const QString& page : pages) withRows += page.contains(QStringLiteral("Tap "));
+        QVERIFY(withRows >= 2);
+        QCOMPARE(headed, withRows);
+        QVERIFY(sheet.contains(Str(1125)));
+        QVERIFY(sheet.contains(Str(1297)));
+        const QString margin = s->Table()->index(s->Result().critical, kMargin).data().toString().trimmed();
+        QVERIFY(sheet.contains(QRegularExpression(QStringLiteral("= Margin +") + QRegularExpression::escape(margin))));
+        QVERIFY(sheet.contains(QStringLiteral("300.0 kPa")));
+    }
+
+    void profileIsExportedAsPngAndSvg()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        const QString png = m_temp.filePath(QStringLiteral("profile.png"));
+        const QString svg = m_temp.filePath(QStringLiteral("profile.svg"));
+        FileDialog::SetNextFileName(png);
+        s->PngItem->trigger();
+        FileDialog::SetNextFileName(svg);
+        s->SvgItem->trigger();
+        QVERIFY(!QImage(png).isNull());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString drawing = QString::fromUtf8(file.readAll());
+        // The title names the project and the style.
+        QVERIFY(drawing.contains(QStringLiteral("Five-storey building, riser R1")));
+        QVERIFY(s->Profile().title.contains(QString::fromStdString(s->ChosenStyle().Name)));
+        // A file that cannot be written: a message, no file.
+        MessageBox::ClearShown();
+        FileDialog::SetNextFileName(m_temp.filePath(QStringLiteral("missing/profile.png")));
+        s->PngItem->trigger();
+        QCOMPARE(MessageBox::Shown().size(), 1);
+    }
+
+    // The section table goes out and comes back as the CSV that quillaby-cli system reads; an
+    // import is one undo step, and a table that cannot be read changes nothing.
+    void csvExportAndImportShareTheCommandLinesFormat()
+    {
+        TSystemForm* s = Open();
+        QVERIFY(s->OpenProject(kBuilding));
+        const std::vector<TSystemSection> before = s->Table()->RowValues();
+        const QString csv = m_temp.filePath(QStringLiteral("sections.csv"));
+        FileDialog::SetNextFileName(csv);
+        s->ExportItem->trigger();
+        QProcess cli;
+        cli.start(QStringLiteral(QUILLABY_BIN_DIR "/quillaby-cli"),
+                  {QStringLiteral("system"), csv, QStringLiteral("--supply"), QStringLiteral("300"), QStringLiteral("--styles"),
+                   QStringLiteral(QUILLABY_RESOURCES "/Quillaby_default_en.cfg")});
+        QVERIFY(cli.waitForFinished());
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(cli.readAllStandardOutput()).contains(QStringLiteral("critical,Floor 5 west")));
+
+        s->Grid->selectRow(0);
+        s->DeleteRowsItem->trigger();
+        FileDialog::SetNextFileName(csv);
+        s->ImportItem->trigger();
+        const std::vector<TSystemSection> after = s->Table()->RowValues();
+        QCOMPARE(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) QCOMPARE(after[i].fields, before[i].fields);
+        s->UndoItem->trigger();
+        QCOMPARE(s->Table()->rowCount(), static_cast<int>(before.size()) - 1);
+
+        MessageBox::ClearShown();
+        QVERIFY(!s->ImportCsv(WriteFile(QStringLiteral("bad.csv"), "from,length\nA,1\n")));
+        QCOMPARE(MessageBox::Shown().size(), 1);
+        QVERIFY2(MessageBox::Shown().first().contains(QStringLiteral("line 1")), qPrintable(MessageBox::Shown().first()));
+        QCOMPARE(s->Table()->rowCount(), static_cast<int>(before.size()) - 1);
+    }
+
+    void closingWithChangesAsks()
+    {
+        TSystemForm* s = Open();
+        s->AddRowItem->trigger();
+        MessageBox::SetAutoAnswer(false);
+        MessageBox::ClearShown();
+        MessageBox::SetNextAnswer(QMessageBox::Cancel);
+        QVERIFY(!s->close());
+        QCOMPARE(MessageBox::Shown(), QStringList{Str(1287)});
+        QVERIFY(s->isVisible());
+        // Yes saves first; a cancelled file dialog keeps the window open.
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        FileDialog::SetNextFileName(QString());
+        QVERIFY(!s->close());
+        // Closing the main window asks for the project too, and keeps both open when cancelled.
+        MessageBox::SetNextAnswer(QMessageBox::Cancel);
+        QVERIFY(!m_form->close());
+        QVERIFY(m_form->isVisible());
+        QVERIFY(s->isVisible());
+        MessageBox::SetNextAnswer(QMessageBox::No);
+        QVERIFY(s->close());
+        MessageBox::SetAutoAnswer(true);
+    }
+};
+
+QTEST_MAIN(SystemWindowTest)
+#include "system_window_test.moc"
