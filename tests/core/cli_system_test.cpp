@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -165,7 +166,11 @@ TEST(CliSystem, PressureUnitAndRequiredPressureOptions)
     for (size_t i = 1; i + 1 < a.size(); ++i) {
         const auto fa = Fields(a[i]), fb = Fields(b[i]);
         if (fa[15].empty() || fa[5] == "valve") continue;
-        EXPECT_NEAR(std::stod(fb[15]) * 6.894757, std::stod(fa[15]), 0.02 * std::stod(fa[15]) + 0.1) << a[i];
+        // Read as the program writes them: "." whatever the locale.
+        double inPsi = 0, inKPa = 0;
+        std::from_chars(fb[15].data(), fb[15].data() + fb[15].size(), inPsi);
+        std::from_chars(fa[15].data(), fa[15].data() + fa[15].size(), inKPa);
+        EXPECT_NEAR(inPsi * 6.894757, inKPa, 0.02 * inKPa + 0.1) << a[i];
     }
 }
 
