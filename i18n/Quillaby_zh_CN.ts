@@ -1145,7 +1145,8 @@ flow</source>
     </message>
     <message id="1222">
         <source>Loss rate</source>
-        <translation>单位水头损失</translation>
+        <translation>单位水头
+损失</translation>
     </message>
     <message id="1223">
         <source>Equivalent
