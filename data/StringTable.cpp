@@ -286,7 +286,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {1219, "Design\nflow"},
     {1220, "Size"},
     {1221, "Velocity"},
-    {1222, "Loss rate"},
+    {1222, "Loss\nrate"},
     {1223, "Equivalent\nlength"},
     {1224, "Section\nloss"},
     {1225, "Pressure\nat end"},

@@ -1144,8 +1144,10 @@ flow</source>
         <translation>流速</translation>
     </message>
     <message id="1222">
-        <source>Loss rate</source>
-        <translation>摩擦損失</translation>
+        <source>Loss
+rate</source>
+        <translation>摩擦
+損失</translation>
     </message>
     <message id="1223">
         <source>Equivalent

@@ -1144,7 +1144,8 @@ flow</source>
         <translation>流速</translation>
     </message>
     <message id="1222">
-        <source>Loss rate</source>
+        <source>Loss
+rate</source>
         <translation>单位水头
 损失</translation>
     </message>
