@@ -865,7 +865,7 @@ Value: [%3]</source>
     </message>
     <message id="1002">
         <source>The table has more sections than a system may hold:</source>
-        <translation>区間の数が 1 系統の上限を超えています:</translation>
+        <translation>区間の数が 1 系統の上限を超えています：</translation>
     </message>
     <message id="1003">
         <source>The section has no id</source>
@@ -877,31 +877,31 @@ Value: [%3]</source>
     </message>
     <message id="1005">
         <source>No section has the id that from names:</source>
-        <translation>from に指定された ID の区間がありません:</translation>
+        <translation>from に指定された ID の区間がありません：</translation>
     </message>
     <message id="1006">
         <source>The section is fed from itself through a loop:</source>
-        <translation>区間がループを介して自分自身から給水されています:</translation>
+        <translation>区間がループを介して自分自身から給水されています：</translation>
     </message>
     <message id="1007">
         <source>Neither fixture units nor a flow lie at or below the section</source>
-        <translation>この区間およびその下流に器具給水負荷単位も流量もありません:</translation>
+        <translation>この区間およびその下流に器具給水負荷単位も流量もありません：</translation>
     </message>
     <message id="1008">
         <source>not a number:</source>
-        <translation>数値ではありません:</translation>
+        <translation>数値ではありません：</translation>
     </message>
     <message id="1009">
         <source>not a number of 0 or more:</source>
-        <translation>0 以上の数値ではありません:</translation>
+        <translation>0 以上の数値ではありません：</translation>
     </message>
     <message id="1010">
         <source>not a whole number of 0 or more:</source>
-        <translation>0 以上の整数ではありません:</translation>
+        <translation>0 以上の整数ではありません：</translation>
     </message>
     <message id="1011">
         <source>The curve is neither valve nor tank:</source>
-        <translation>曲線が valve (洗浄弁) でも tank (洗浄タンク) でもありません:</translation>
+        <translation>曲線が valve (洗浄弁) でも tank (洗浄タンク) でもありません：</translation>
     </message>
     <message id="1012">
         <source>Fixture units need a curve: valve or tank</source>
@@ -909,11 +909,11 @@ Value: [%3]</source>
     </message>
     <message id="1013">
         <source>No size keeps the loss rate within the allowable rate of</source>
-        <translation>許容摩擦損失以内に収まる管径がありません。許容摩擦損失:</translation>
+        <translation>許容摩擦損失以内に収まる管径がありません。許容摩擦損失：</translation>
     </message>
     <message id="1014">
         <source>The supply pressure cannot serve this fixture; allowable loss rate:</source>
-        <translation>給水圧力ではこの器具を賄えません。許容摩擦損失:</translation>
+        <translation>給水圧力ではこの器具を賄えません。許容摩擦損失：</translation>
     </message>
     <message id="1015">
         <source>The figures of the section run out of range</source>
@@ -921,23 +921,23 @@ Value: [%3]</source>
     </message>
     <message id="1016">
         <source>The sizes still changed after 20 rounds: not settled</source>
-        <translation>20 回の反復後も管径が変化しています: 収束していません</translation>
+        <translation>20 回の反復後も管径が変化しています：収束していません</translation>
     </message>
     <message id="1017">
         <source>Fitting not known:</source>
-        <translation>不明な継手:</translation>
+        <translation>不明な継手：</translation>
     </message>
     <message id="1018">
         <source>The ratio L/D is not a number of 0 or more:</source>
-        <translation>L/D 比が 0 以上の数値ではありません:</translation>
+        <translation>L/D 比が 0 以上の数値ではありません：</translation>
     </message>
     <message id="1019">
         <source>further errors in the table:</source>
-        <translation>表のその他のエラー件数:</translation>
+        <translation>表のその他のエラー件数：</translation>
     </message>
     <message id="1100">
         <source>the file is damaged: it is not a complete JSON document.</source>
-        <translation>ファイルが壊れています: JSON 文書として完結していません。</translation>
+        <translation>ファイルが壊れています：JSON 文書として完結していません。</translation>
     </message>
     <message id="1101">
         <source>The file is not a Quillaby system project.</source>
@@ -973,19 +973,19 @@ Value: [%3]</source>
     </message>
     <message id="1110">
         <source>The pressure unit is none of kPa, psi and mAq:</source>
-        <translation>圧力の単位が kPa、psi、mAq のいずれでもありません:</translation>
+        <translation>圧力の単位が kPa、psi、mAq のいずれでもありません：</translation>
     </message>
     <message id="1111">
         <source>The supply pressure does not read as a pressure:</source>
-        <translation>給水圧力が圧力として読めません:</translation>
+        <translation>給水圧力が圧力として読めません：</translation>
     </message>
     <message id="1112">
         <source>The mode is neither limits nor budget:</source>
-        <translation>計算方法が limits でも budget でもありません:</translation>
+        <translation>計算方法が limits でも budget でもありません：</translation>
     </message>
     <message id="1113">
         <source>The required pressure does not read as a pressure:</source>
-        <translation>最低必要圧力が圧力として読めません:</translation>
+        <translation>最低必要圧力が圧力として読めません：</translation>
     </message>
     <message id="1114">
         <source>Not settled after 20 rounds: sizes still change.</source>
@@ -1313,19 +1313,19 @@ at end</source>
     </message>
     <message id="1273">
         <source>Supply pressure:</source>
-        <translation>給水圧力:</translation>
+        <translation>給水圧力：</translation>
     </message>
     <message id="1274">
         <source>Unit:</source>
-        <translation>単位:</translation>
+        <translation>単位：</translation>
     </message>
     <message id="1275">
         <source>Sizing:</source>
-        <translation>管径の決め方:</translation>
+        <translation>管径の決め方：</translation>
     </message>
     <message id="1276">
         <source>by the style&apos;s limits</source>
-        <translation>スタイルの制限値による</translation>
+        <translation>選定条件の制限値による</translation>
     </message>
     <message id="1277">
         <source>by the pressure budget</source>
@@ -1333,15 +1333,15 @@ at end</source>
     </message>
     <message id="1278">
         <source>Required, valves:</source>
-        <translation>最低必要圧力 弁:</translation>
+        <translation>最低必要圧力 弁：</translation>
     </message>
     <message id="1279">
         <source>Required, tanks:</source>
-        <translation>タンク:</translation>
+        <translation>タンク：</translation>
     </message>
     <message id="1280">
         <source>Style:</source>
-        <translation>スタイル:</translation>
+        <translation>選定条件：</translation>
     </message>
     <message id="1281">
         <source>System project (*.qsys)|*.qsys|All files (*.*)|*.*</source>
@@ -1373,11 +1373,11 @@ at end</source>
     </message>
     <message id="1288">
         <source>The project cannot be opened:</source>
-        <translation>プロジェクトを開けません:</translation>
+        <translation>プロジェクトを開けません：</translation>
     </message>
     <message id="1289">
         <source>Critical section:</source>
-        <translation>最不利器具:</translation>
+        <translation>最不利器具：</translation>
     </message>
     <message id="1290">
         <source>margin</source>
@@ -1385,11 +1385,11 @@ at end</source>
     </message>
     <message id="1291">
         <source>Margin below zero at</source>
-        <translation>余裕が負の区間:</translation>
+        <translation>余裕が負の区間：</translation>
     </message>
     <message id="1292">
         <source>Nothing is computed until the tree is whole:</source>
-        <translation>系統の木構造が正しくなるまで計算しません:</translation>
+        <translation>系統の木構造が正しくなるまで計算しません：</translation>
     </message>
     <message id="1293">
         <source>The paste is too large; nothing was pasted.</source>
@@ -1401,7 +1401,7 @@ at end</source>
     </message>
     <message id="1295">
         <source>Profile of:</source>
-        <translation>圧力線図:</translation>
+        <translation>圧力線図：</translation>
     </message>
     <message id="1296">
         <source>the critical path</source>
@@ -1413,7 +1413,7 @@ at end</source>
     </message>
     <message id="1298">
         <source>The sections cannot be imported:</source>
-        <translation>区間を取り込めません:</translation>
+        <translation>区間を取り込めません：</translation>
     </message>
     <message id="1299">
         <source>Settings</source>
