@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -31,7 +32,7 @@ class CliReliabilityTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = fs::path(testing::TempDir()) / "cli-reliability";
+        m_folder = fs::path(testing::TempDir()) / ("cli-reliability-" + std::to_string(::getpid()));  // one per run
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }

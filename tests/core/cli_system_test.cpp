@@ -2,6 +2,7 @@
 #include "CliRunner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -45,7 +46,8 @@ std::string Errors(const std::string& arguments)
 
 std::string WriteTable(const std::string& name, const std::string& text)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / ("quillaby_system_" + name + ".csv");
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+        ("quillaby_system_" + std::to_string(::getpid()) + "_" + name + ".csv");  // one per run
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }

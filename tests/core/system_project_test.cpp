@@ -4,6 +4,7 @@
 #include "data/SystemProject.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -116,7 +117,7 @@ TEST(SystemProject, DamagedFilesAreRefusedWithTheirPlace)
 
 TEST(SystemProject, FilesTooLargeOrUnreadableOpenNothing)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "system_project_test";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("system_project_test_" + std::to_string(::getpid()));  // one per run
     std::filesystem::create_directories(folder);
     const std::filesystem::path huge = folder / "huge.qsys";
     {
