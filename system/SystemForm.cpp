@@ -312,6 +312,7 @@ void TSystemForm::SetColumnWidths()
         else if (c >= kInputColumnCount || c == static_cast<int>(TSystemColumn::ExtraLength)) width = 7 * em;
         h->resizeSection(c, width);
     }
+    WidenToHeadings();
     // A new table of rows shows the columns as chosen.
     for (int c = static_cast<int>(TSystemColumn::Elbow90); c <= static_cast<int>(TSystemColumn::ExtraLength); ++c)
         Grid->setColumnHidden(c, !FittingsItem->isChecked());
@@ -333,6 +334,18 @@ void TSystemForm::SetHeadings()
       << unit(1222, UnitLabel(TQuantity::Loss, m_state.lossUnit)) << unit(1223, length) << unit(1224, pressure)
       << unit(1225, pressure) << unit(1226, pressure);
     m_table->SetHeadings(h);
+    WidenToHeadings();
+}
+
+// A column never narrower than its heading, whose words and unit would be cut otherwise (the
+// widths above suit English at the default font; other languages, fonts and units need more).
+void TSystemForm::WidenToHeadings()
+{
+    QHeaderView* h = Grid->horizontalHeader();
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        const int needed = h->sectionSizeHint(c);
+        if (h->sectionSize(c) < needed) h->resizeSection(c, needed);
+    }
 }
 
 // The main window's styles, its current one chosen; a project's own style first when the

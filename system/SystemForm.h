@@ -133,6 +133,7 @@ private:
     void BuildControls();
     void BuildMenus(class QMenuBar* bar);
     void ApplyTexts();
+    void WidenToHeadings();
     void SetHeadings();
     void SetColumnWidths();
     void ScheduleRecalc();

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTimer>
@@ -157,6 +158,20 @@ private slots:
         QVERIFY(!s->Grid->isColumnHidden(kLength));
         s->FittingsItem->setChecked(true);
         QVERIFY(!s->Grid->isColumnHidden(kElbows));
+    }
+
+    // Every heading shows whole: each line of its words and its unit fits its column.
+    void headingsShowWhole()
+    {
+        TSystemForm* s = Open();
+        const QHeaderView* h = s->Grid->horizontalHeader();
+        const QFontMetrics metrics(h->font());
+        for (int c = 0; c < h->count(); ++c) {
+            if (s->Grid->isColumnHidden(c)) continue;
+            const QString text = h->model()->headerData(c, Qt::Horizontal).toString();
+            for (const QString& line : text.split(u'\n'))
+                QVERIFY2(metrics.horizontalAdvance(line) < h->sectionSize(c), qPrintable(line));
+        }
     }
 
     void typingIsUndoneAndRedoneCellByCell()
