@@ -168,8 +168,10 @@ std::string FormatSignificant(double value, int digits, bool compact, bool pad)
     const double m = std::pow(10.0, decade + (shift == 1 ? 0 : 30));
     const double scaled = std::floor((a * shift / m) * o + 0.5);  // the rounded digits as a whole number
     const double t = scaled / o;
-    const double r = m * t / shift;
-    if (!std::isfinite(r)) return NonFiniteText(value);
+    // Just under the largest double the rounded magnitude (1.798E308 for 1.7976E308) is past
+    // it: the value is still a number, so its digits come from the value itself.
+    const double rounded = m * t / shift;
+    const double r = std::isfinite(rounded) ? rounded : a;
     if (r == 0) return FormatSignificant(0, digits, compact, pad);
 
     std::string text;

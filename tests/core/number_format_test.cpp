@@ -71,16 +71,19 @@ TEST(FormatSignificantTest, NonFiniteValuesNeverReadBackAsNumbers)
     }
 }
 
+// A value at an end of the double range and its expected text.
+struct TEdgeCase {
+    double value;
+    int digits;
+    bool compact;
+    const char* text;
+};
+
 // Below about 1e-308 the power of ten underflows; such values are still numbers.
 TEST(FormatSignificantTest, SubnormalValuesFormatAsNumbers)
 {
     const double smallest = std::numeric_limits<double>::denorm_min();  // 4.94e-324
-    const struct {
-        double value;
-        int digits;
-        bool compact;
-        const char* text;
-    } cases[] = {
+    const TEdgeCase cases[] = {
         {smallest, 3, false, "4.94E-324"}, {-smallest, 2, false, "-4.9E-324"}, {smallest, 1, false, "5E-324"},
         {smallest, 3, true, "4.94E-324"},  {1e-320, 4, false, "1E-320"}, {1e-320, 6, false, "9.99989E-321"},   {2.5e-310, 2, true, "2.50E-310"},
         {1e-300, 3, false, "1E-300"},
@@ -96,6 +99,23 @@ TEST(FormatSignificantTest, SubnormalValuesFormatAsNumbers)
         for (const double v : {smallest, 3 * smallest, std::numeric_limits<double>::min() / 3}) {
             double parsed = 0;
             EXPECT_TRUE(ParseNumber(FormatSignificant(v, digits, false, true), parsed)) << v << " " << digits;
+        }
+}
+
+// Near the largest double the rounded digits pass it; such values are still numbers.
+TEST(FormatSignificantTest, LargestValuesFormatAsNumbers)
+{
+    const double largest = std::numeric_limits<double>::max();  // 1.7976931348623157E308
+    const TEdgeCase cases[] = {
+        {largest, 4, false, "1.798E308"}, {-largest, 4, false, "-1.798E308"}, {1.7976e308, 2, false, "1.8E308"},
+        {largest, 1, false, "2E308"},     {largest, 3, true, "1.80E+308"},   {largest, 15, false, "1.79769313486232E308"},
+        {1.79755e308, 4, false, "1.798E308"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatSignificant(c.value, c.digits, c.compact, false), c.text) << c.value;
+    for (int digits = 1; digits <= 15; ++digits)
+        for (const bool compact : {false, true}) {
+            const std::string text = FormatSignificant(largest, digits, compact, true);
+            EXPECT_EQ(text.find("INF"), std::string::npos) << digits << " " << text;
         }
 }
 
