@@ -100,10 +100,17 @@ public:
     int ChosenSize() const { return m_chosenSize; }
     // The friction-loss chart window while it is open.
     TChartForm* ChartForm() const;
+    QWidget* ChartWindow() const { return m_chartWindow; }
     // The system window while it is open.
     TSystemForm* SystemForm() const;
+    QWidget* SystemWindow() const { return m_systemWindow; }
     // Closes the system window, asking about unsaved changes; false when the user kept it.
     bool SystemFormMayClose();
+    // The windows' library opens these (Form1Chart.cpp, Form1System.cpp), as do the menu
+    // items once it is loaded (Form1Windows.cpp).
+    void OpenFrictionChart();
+    void OpenCalcSheet();
+    void OpenSystemWindow();
 
 signals:
     // A style was applied: sizes, ranges and units may all have changed.
@@ -127,10 +134,9 @@ public slots:
     void Help1Click();
     void aboutClick();
     void English1Click();
-    // The friction-loss chart and the calculation sheet (Form1Chart.cpp).
+    // The friction-loss chart, the calculation sheet and the system window (Form1Windows.cpp).
     void FrictionChart1Click();
     void CalcSheet1Click();
-    // The system window (Form1System.cpp).
     void System1Click();
     // The two pages of the window and the flow list (Form1FlowList.cpp).
     void FlowList1Click();
@@ -332,7 +338,7 @@ private:
     bool m_wheelReady = true;
     QString m_copiedText;  // the text a result field last put on the clipboard
     int m_chosenSize = -1;
-    QPointer<TChartForm> m_chartForm;
+    QPointer<QWidget> m_chartWindow;  // a TChartForm
     std::unique_ptr<TConfHost> m_editorHost;
-    QPointer<TSystemForm> m_systemForm;
+    QPointer<QWidget> m_systemWindow;  // a TSystemForm
 };

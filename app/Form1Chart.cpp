@@ -1,5 +1,5 @@
 // The friction-loss chart window and the calculation sheet, both fed from the window's
-// working state.
+// working state. Part of the windows' library (app/WindowLibrary.h).
 #include "app/Form1.h"
 #include "app/LayoutRules.h"
 #include "chart/ChartForm.h"
@@ -11,18 +11,20 @@
 #include <QRadioButton>
 #include <QScreen>
 
-TChartForm* TForm1::ChartForm() const { return m_chartForm.data(); }
+TChartForm* TForm1::ChartForm() const { return qobject_cast<TChartForm*>(m_chartWindow.data()); }
 
 // One chart window at a time: the menu item brings the open one to the front.
-void TForm1::FrictionChart1Click()
+void TForm1::OpenFrictionChart()
 {
     CompleteFlowList();
-    if (!m_chartForm) {
-        m_chartForm = new TChartForm(m_state, [this] { return m_chosenSize; }, this);
-        m_chartForm->setAttribute(Qt::WA_DeleteOnClose);
-        connect(this, &TForm1::StyleApplied, m_chartForm, &TChartForm::StyleApplied);
-        connect(this, &TForm1::FlowSized, m_chartForm, &TChartForm::FlowSized);
-        m_chartForm->SetDescriber([this] {
+    TChartForm* chart = ChartForm();
+    if (!chart) {
+        chart = new TChartForm(m_state, [this] { return m_chosenSize; }, this);
+        m_chartWindow = chart;
+        chart->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &TForm1::StyleApplied, chart, &TChartForm::StyleApplied);
+        connect(this, &TForm1::FlowSized, chart, &TChartForm::FlowSized);
+        chart->SetDescriber([this] {
             // The style the results come from, which a failed style change leaves in place
             // while the style box shows the one that failed.
             std::pair<QString, QString> shown;
@@ -40,16 +42,16 @@ void TForm1::FrictionChart1Click()
             const QRect available = screen->availableGeometry();
             const QSize margins = frameGeometry().size() - size();
             const QRect owner = frameGeometry().translated(-available.topLeft());
-            m_chartForm->move(available.topLeft() +
-                              BesideFramePosition(owner, m_chartForm->size() + margins, available.size()));
+            chart->move(available.topLeft() +
+                        BesideFramePosition(owner, chart->size() + margins, available.size()));
         }
     }
-    m_chartForm->show();
-    m_chartForm->raise();
-    m_chartForm->activateWindow();
+    chart->show();
+    chart->raise();
+    chart->activateWindow();
 }
 
-void TForm1::CalcSheet1Click()
+void TForm1::OpenCalcSheet()
 {
     CompleteFlowList();
     TSheetDialog dialog([this] {

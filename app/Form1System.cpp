@@ -1,17 +1,19 @@
-// The system window, fed from the window's catalogue, styles and theme.
+// The system window, fed from the window's catalogue, styles and theme. Part of the
+// windows' library (app/WindowLibrary.h).
 #include "app/Form1.h"
 #include "system/SystemForm.h"
 #include "ui/SkinManager.h"
 
 #include <QStandardPaths>
 
-TSystemForm* TForm1::SystemForm() const { return m_systemForm.data(); }
+TSystemForm* TForm1::SystemForm() const { return qobject_cast<TSystemForm*>(m_systemWindow.data()); }
 
 // One system window at a time: the menu item brings the open one to the front.
-void TForm1::System1Click()
+void TForm1::OpenSystemWindow()
 {
     CompleteFlowList();
-    if (!m_systemForm) {
+    TSystemForm* system = SystemForm();
+    if (!system) {
         TSystemHost host;
         host.catalogue = &m_catalogue;
         host.styles = [this]() -> const TStyleList& { return m_styles; };
@@ -21,14 +23,13 @@ void TForm1::System1Click()
                                    ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                    : m_options.documentsFolder;
         host.programFolder = m_programFolder;
-        m_systemForm = new TSystemForm(std::move(host), this);
-        m_systemForm->setAttribute(Qt::WA_DeleteOnClose);
-        connect(this, &TForm1::StyleApplied, m_systemForm, &TSystemForm::HostStylesChanged);
-        connect(SKM, &TSkinManager::Changed, m_systemForm, &TSystemForm::LookChanged);
+        system = new TSystemForm(std::move(host), this);
+        m_systemWindow = system;
+        system->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &TForm1::StyleApplied, system, &TSystemForm::HostStylesChanged);
+        connect(SKM, &TSkinManager::Changed, system, &TSystemForm::LookChanged);
     }
-    m_systemForm->show();
-    m_systemForm->raise();
-    m_systemForm->activateWindow();
+    system->show();
+    system->raise();
+    system->activateWindow();
 }
-
-bool TForm1::SystemFormMayClose() { return !m_systemForm || m_systemForm->close(); }

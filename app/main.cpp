@@ -1,9 +1,8 @@
 #include "app/Form1.h"
+#include "app/WindowLibrary.h"
 #include "editor/Conf.h"
 #include "ui/PlainLookStyle.h"
 #include "data/StringTable.h"
-#include "chart/ChartForm.h"
-#include "system/SystemForm.h"
 #include "ui/SvgImage.h"
 
 #include <QApplication>
@@ -44,9 +43,9 @@ public:
                         editor.show();
                         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
                         editor.grab().save(shot);
-                    } else if (TSystemForm* system = window->SystemForm()) {
+                    } else if (QWidget* system = window->SystemWindow()) {
                         system->grab().save(shot);
-                    } else if (TChartForm* chart = window->ChartForm()) {
+                    } else if (QWidget* chart = window->ChartWindow()) {
                         chart->grab().save(shot);
                     } else {
                         window->grab().save(shot);
@@ -71,17 +70,11 @@ private:
         if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("flowlist")) window.NextPageClick();
         if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("chart")) {
             window.FrictionChart1->trigger();
-            if (TChartForm* chart = window.ChartForm()) chart->resize(760, 540);
+            if (QWidget* chart = window.ChartWindow()) chart->resize(760, 540);
         }
         if (qEnvironmentVariable("QUILLABY_SCREENSHOT_PAGE") == QStringLiteral("system")) {
-            window.System1->trigger();
-            if (TSystemForm* system = window.SystemForm()) {
-                system->resize(1420, 760);
-                system->FittingsItem->setChecked(false);  // the results beside the lengths
-                const QString project = qEnvironmentVariable("QUILLABY_SCREENSHOT_PROJECT");
-                if (!project.isEmpty()) system->OpenProject(project);
-                system->RecalculateNow();
-            }
+            if (const TWindowLibrary* windows = WindowLibrary(window.ProgramFolder(), &window))
+                windows->systemScreenshot(window, qEnvironmentVariable("QUILLABY_SCREENSHOT_PROJECT"));
         }
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // layout and paint settle
     }

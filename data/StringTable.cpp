@@ -518,6 +518,7 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {1761, "Supply"},
     {1764, "row with a fault"},
     {1766, "Zoom with the wheel or + and −, move by dragging or with the arrow keys, Home fits the diagram to the window; a click on a pipe chooses its row."},
+    {1767, "The chart, the calculation sheet and the system window cannot be opened: their library did not load."},
 };
 
 constexpr size_t kCount = sizeof kEnglish / sizeof kEnglish[0];

@@ -948,7 +948,7 @@ Value: [%3]</source>
         <translation>%1：入力がコマンドで読み込める大きさ（64 MiB）を超えています。</translation>
     </message>
     <message id="1023">
-        <source>Style %1 "%2" cannot be used: %3 "%4"</source>
+        <source>Style %1 &quot;%2&quot; cannot be used: %3 &quot;%4&quot;</source>
         <translation>選定条件 %1「%2」は使用できません：%3「%4」</translation>
     </message>
     <message id="1024">
@@ -1936,7 +1936,7 @@ V̇R</translation>
         <translation>器具表ファイルを選ぶ...</translation>
     </message>
     <message id="1721">
-        <source>Program's Fixture Library</source>
+        <source>Program&apos;s Fixture Library</source>
         <translation>プログラム付属の器具表</translation>
     </message>
     <message id="1722">
@@ -2044,7 +2044,7 @@ pressure</source>
         <translation>（既定値: %1）</translation>
     </message>
     <message id="1746">
-        <source>The program's load curves of the summed fixture units u: flow = a + b·u + c·u² + d·u³ [L/min], the pieces below</source>
+        <source>The program&apos;s load curves of the summed fixture units u: flow = a + b·u + c·u² + d·u³ [L/min], the pieces below</source>
         <translation>器具給水負荷単位の合計 u に対するプログラムの同時使用流量曲線: 流量 = a + b·u + c·u² + d·u³ [L/min]、各区間の係数は下の表</translation>
     </message>
     <message id="1747">
@@ -2114,6 +2114,10 @@ pressure</source>
     <message id="1766">
         <source>Zoom with the wheel or + and −, move by dragging or with the arrow keys, Home fits the diagram to the window; a click on a pipe chooses its row.</source>
         <translation>ホイールまたは + と − で拡大縮小、ドラッグまたは矢印キーで移動、Home で全体表示。配管をクリックするとその行を選択します。</translation>
+    </message>
+    <message id="1767">
+        <source>The chart, the calculation sheet and the system window cannot be opened: their library did not load.</source>
+        <translation>摩擦損失線図、計算書、給水系統の画面を開けません。そのライブラリを読み込めませんでした。</translation>
     </message>
 </context>
 </TS>

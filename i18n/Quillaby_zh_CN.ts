@@ -948,7 +948,7 @@ Value: [%3]</source>
         <translation>%1：输入超过命令可读取的大小（64 MiB）。</translation>
     </message>
     <message id="1023">
-        <source>Style %1 "%2" cannot be used: %3 "%4"</source>
+        <source>Style %1 &quot;%2&quot; cannot be used: %3 &quot;%4&quot;</source>
         <translation>选型方案 %1“%2”无法使用：%3“%4”</translation>
     </message>
     <message id="1024">
@@ -1936,7 +1936,7 @@ V̇R</translation>
         <translation>选择卫生器具表文件...</translation>
     </message>
     <message id="1721">
-        <source>Program's Fixture Library</source>
+        <source>Program&apos;s Fixture Library</source>
         <translation>程序自带的卫生器具表</translation>
     </message>
     <message id="1722">
@@ -2044,7 +2044,7 @@ pressure</source>
         <translation>（默认值：%1）</translation>
     </message>
     <message id="1746">
-        <source>The program's load curves of the summed fixture units u: flow = a + b·u + c·u² + d·u³ [L/min], the pieces below</source>
+        <source>The program&apos;s load curves of the summed fixture units u: flow = a + b·u + c·u² + d·u³ [L/min], the pieces below</source>
         <translation>当量总数 u 的程序负荷曲线：流量 = a + b·u + c·u² + d·u³ [L/min]，各段系数见下表</translation>
     </message>
     <message id="1747">
@@ -2114,6 +2114,10 @@ pressure</source>
     <message id="1766">
         <source>Zoom with the wheel or + and −, move by dragging or with the arrow keys, Home fits the diagram to the window; a click on a pipe chooses its row.</source>
         <translation>用滚轮或 + 和 − 缩放，拖动或用方向键移动，Home 使全图适应窗口；单击管段即选中其所在行。</translation>
+    </message>
+    <message id="1767">
+        <source>The chart, the calculation sheet and the system window cannot be opened: their library did not load.</source>
+        <translation>无法打开水头损失图、计算书和给水系统窗口：其程序库未能加载。</translation>
     </message>
 </context>
 </TS>

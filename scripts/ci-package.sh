@@ -32,6 +32,10 @@ installed /usr/bin/quillaby-cli losses --material SGP --flow 60
 installed /usr/bin/quillaby-cli styles
 echo "== installed quillaby, offscreen, until its first paint"
 installed QT_QPA_PLATFORM=offscreen QUILLABY_EXIT_AFTER_PAINT=1 /usr/bin/quillaby
+echo "== installed quillaby's system window, from the library it loads when first opened"
+installed QT_QPA_PLATFORM=offscreen QUILLABY_EXIT_AFTER_PAINT=1 QUILLABY_SCREENSHOT="$home/system.png" \
+    QUILLABY_SCREENSHOT_PAGE=system /usr/bin/quillaby
+[ -s "$home/system.png" ] || { echo "the installed program drew no system window" >&2; exit 1; }
 echo "== manual pages and desktop files where the system looks for them"
 man -w quillaby quillaby-cli
 desktop-file-validate /usr/share/applications/io.github.norvane.Quillaby.desktop
@@ -44,16 +48,17 @@ dpkg --verify quillaby
 
 # Built with Debian's hardening flags: position-independent, bound at start (BIND_NOW,
 # read-only relocations), stack protector and fortified string and stdio calls.
-for program in /usr/lib/quillaby/quillaby /usr/lib/quillaby/quillaby-cli /usr/lib/quillaby/quillaby-sheet; do
+for program in /usr/lib/quillaby/quillaby /usr/lib/quillaby/quillaby-cli /usr/lib/quillaby/quillaby-sheet \
+  /usr/lib/quillaby/quillaby-windows.so; do
   # Read whole first: grep -q ending a pipe early would fail it under pipefail.
   header=$(readelf -h -d -l "$program") symbols=$(readelf -W --dyn-syms "$program")
   grep -q 'Type:.*DYN' <<<"$header" || { echo "$program is not position-independent" >&2; exit 1; }
   grep -q 'BIND_NOW\|FLAGS_1.*NOW' <<<"$header" || { echo "$program is not bound at start" >&2; exit 1; }
   grep -q GNU_RELRO <<<"$header" || { echo "$program has no read-only relocations" >&2; exit 1; }
   grep -q __stack_chk_fail <<<"$symbols" || { echo "$program has no stack protector" >&2; exit 1; }
-  # quillaby-sheet makes no call whose buffer size the compiler knows, so it has none to
-  # fortify (lintian notes that as information only).
-  [ "${program##*/}" = quillaby-sheet ] || grep -v __stack_chk <<<"$symbols" | grep -c '__[a-z]*_chk' >/dev/null ||
+  # quillaby-sheet and the windows' library make no call whose buffer size the compiler
+  # knows, so they have none to fortify (lintian notes that as information only).
+  [ "${program##*/}" = quillaby-sheet ] || [ "${program##*/}" = quillaby-windows.so ] || grep -v __stack_chk <<<"$symbols" | grep -c '__[a-z]*_chk' >/dev/null ||
     { echo "$program has no fortified calls" >&2; exit 1; }
 done
 

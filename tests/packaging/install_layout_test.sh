@@ -60,6 +60,11 @@ echo "$out" | grep -q "^ *32 " || fail "losses lists no size 32: $out"
 out=$("$prefix/bin/quillaby-cli" styles 2>&1) || fail "installed quillaby-cli styles: $out"
 echo "$out" | grep -q '^\*' || fail "styles marks no selected style: $out"
 out=$(QT_QPA_PLATFORM=offscreen QUILLABY_EXIT_AFTER_PAINT=1 "$prefix/bin/quillaby" 2>&1) || fail "installed quillaby: $out"
+# The system window comes from the library beside the program, loaded when first opened.
+[ -f "$lib/quillaby-windows.so" ] || fail "lib/quillaby/quillaby-windows.so missing"
+out=$(QT_QPA_PLATFORM=offscreen QUILLABY_EXIT_AFTER_PAINT=1 QUILLABY_SCREENSHOT="$work/system.png" \
+    QUILLABY_SCREENSHOT_PAGE=system "$prefix/bin/quillaby" 2>&1) || fail "installed quillaby, system window: $out"
+[ -s "$work/system.png" ] || fail "the installed program drew no system window: $out"
 find "$prefix" -printf '%p %s %T@\n' | sort >"$work/after"
 diff "$work/before" "$work/after" || fail "the installed copy changed"
 

@@ -3,6 +3,7 @@
 #include "UrlCatcher.h"
 #include "WindowTestSupport.h"
 
+#include "app/WindowLibrary.h"
 #include "ui/AboutBox.h"
 #include "ui/Strings.h"
 
@@ -150,6 +151,30 @@ private slots:
         Item("about")->trigger();
         QCOMPARE(MessageBox::Shown().size(), 2);
         QVERIFY2(MessageBox::Shown().last().contains(page), qPrintable(MessageBox::Shown().last()));
+    }
+
+    // The chart, sheet and system windows come from a library beside the program. One that is
+    // missing or is no library is reported once the user asks for a window, and nothing opens.
+    void windowsLibraryThatDoesNotLoadIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a library") << QByteArray("not a library\n");
+    }
+
+    void windowsLibraryThatDoesNotLoadIsReported()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = QDir(m_programFolder).filePath(WindowLibraryFileName());
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QCOMPARE(LoadWindowLibrary(m_programFolder, m_form.get()), nullptr);
+        QCOMPARE(MessageBox::Shown().size(), 1);
+        QVERIFY2(MessageBox::Shown().first().startsWith(Str(1767)), qPrintable(MessageBox::Shown().first()));
+        QVERIFY2(MessageBox::Shown().first().contains(WindowLibraryFileName()), qPrintable(MessageBox::Shown().first()));
     }
 
     void languageInUseIsNotARestart()

@@ -1,0 +1,27 @@
+// The windows' library registers itself as it is loaded (app/WindowLibrary.h).
+#include "app/Form1.h"
+#include "app/WindowLibrary.h"
+#include "system/SystemForm.h"
+
+#include <QAction>
+
+namespace {
+
+const TWindowLibrary library{
+    [](TForm1& window) { window.OpenFrictionChart(); },
+    [](TForm1& window) { window.OpenCalcSheet(); },
+    [](TForm1& window) { window.OpenSystemWindow(); },
+    [](TForm1& window, const QString& project) {
+        window.OpenSystemWindow();
+        if (TSystemForm* system = window.SystemForm()) {
+            system->resize(1420, 760);
+            system->FittingsItem->setChecked(false);  // the results beside the lengths
+            if (!project.isEmpty()) system->OpenProject(project);
+            system->RecalculateNow();
+        }
+    },
+};
+
+[[maybe_unused]] const bool registered = (RegisterWindowLibrary(&library), true);
+
+} // namespace
