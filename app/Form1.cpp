@@ -5,6 +5,7 @@
 #include "app/FlowListView.h"
 #include "app/LayoutRules.h"
 #include "app/SizeListDelegate.h"
+#include "app/WindowLibrary.h"
 #include "data/StyleStore.h"
 #include "data/TextFile.h"
 #include "editor/ConfHost.h"
@@ -12,6 +13,7 @@
 #include "ui/FontFamilies.h"
 #include "ui/LanguageFonts.h"
 #include "ui/SkinManager.h"
+#include "ui/SvgImage.h"
 #include "ui/Strings.h"
 #include "ui/WindowReporter.h"
 
@@ -54,6 +56,8 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent)
     : QWidget(parent), m_options(options), m_reporter(std::make_unique<TWindowReporter>(this))
 {
     m_programFolder = QDir::cleanPath(options.programFolder.isEmpty() ? DefaultProgramFolder() : options.programFolder);
+    // A picture at a size not drawn beforehand needs the SVG renderer of the windows' library.
+    SetSvgRendererLoader([folder = m_programFolder] { LoadWindowLibrary(folder, nullptr, false); });
     SKM = new TSkinManager(this);
     BuildControls();
     // The size list draws with the theme's own colours.

@@ -20,7 +20,7 @@ const TWindowLibrary* WindowLibrary(const QString& programFolder, QWidget* paren
     return registered ? registered : LoadWindowLibrary(programFolder, parent);
 }
 
-const TWindowLibrary* LoadWindowLibrary(const QString& programFolder, QWidget* parent)
+const TWindowLibrary* LoadWindowLibrary(const QString& programFolder, QWidget* parent, bool report)
 {
     // Only the file in the program's own folder, by its full path: no search path can put
     // another library in its place.
@@ -35,7 +35,7 @@ const TWindowLibrary* LoadWindowLibrary(const QString& programFolder, QWidget* p
     else if (!registered)
         error = QDir::toNativeSeparators(path);
     if (!error.isEmpty()) {
-        MessageBox::Error(parent, Str(1767) + QStringLiteral("\n") + error);
+        if (report) MessageBox::Error(parent, Str(1767) + QStringLiteral("\n") + error);
         return nullptr;
     }
     return registered;

@@ -25,8 +25,9 @@ void RegisterWindowLibrary(const TWindowLibrary* library);
 // user has then been told why, over `parent`.
 const TWindowLibrary* WindowLibrary(const QString& programFolder, QWidget* parent);
 
-// Loads the library from `programFolder` whether or not one is registered already.
-const TWindowLibrary* LoadWindowLibrary(const QString& programFolder, QWidget* parent);
+// Loads the library from `programFolder` whether or not one is registered already; tells the
+// user when it cannot, unless `report` is false.
+const TWindowLibrary* LoadWindowLibrary(const QString& programFolder, QWidget* parent, bool report = true);
 
 // The file name of the library in the program folder.
 QString WindowLibraryFileName();

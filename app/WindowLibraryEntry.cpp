@@ -2,10 +2,21 @@
 #include "app/Form1.h"
 #include "app/WindowLibrary.h"
 #include "system/SystemForm.h"
+#include "ui/SvgImage.h"
 
 #include <QAction>
+#include <QSvgRenderer>
 
 namespace {
+
+// The SVG renderer for the pictures not drawn beforehand (ui/SvgImage.h).
+bool RenderSvg(const QString& path, QPainter& painter, const QRectF& bounds)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) return false;
+    renderer.render(&painter, bounds);
+    return true;
+}
 
 const TWindowLibrary library{
     [](TForm1& window) { window.OpenFrictionChart(); },
@@ -22,6 +33,6 @@ const TWindowLibrary library{
     },
 };
 
-[[maybe_unused]] const bool registered = (RegisterWindowLibrary(&library), true);
+[[maybe_unused]] const bool registered = (RegisterWindowLibrary(&library), RegisterSvgRenderer(&RenderSvg), true);
 
 } // namespace

@@ -116,6 +116,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
     // Drawn by the program's own icon engine when first asked for, as the window's own icon
     // is: Qt's SVG icon plugin would be loaded for it at every start.
+    RegisterPreDrawnPictures();
     QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icons/quillaby.svg")));
     try {
         TForm1 window;

@@ -3,9 +3,12 @@
 #include "WindowTestSupport.h"
 
 #include "app/LayoutRules.h"
+#include "ui/SvgImage.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QToolButton>
 
 using namespace test;
@@ -22,6 +25,23 @@ private:
             TForm1Options{MakeProgramFolder(m_temp), m_temp.filePath(QStringLiteral("docs"))});
         form->show();
         return form;
+    }
+
+    // The SVG renderer's own drawing of a picture.
+    static QImage Rendered(const QString& path, int side)
+    {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QSvgRenderer(path).render(&painter, QRectF(0, 0, side, side));
+        return image;
+    }
+
+    static QImage Drawn(const QString& path, int side, qreal ratio = 1.0)
+    {
+        QImage image = SvgPixmap(path, QSize(side, side), ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(1.0);  // compared pixel by pixel
+        return image;
     }
 
     static QList<QToolButton*> ImageButtons(const TForm1& form)
@@ -77,6 +97,29 @@ private slots:
         const int ppi = static_cast<int>(screen->logicalDotsPerInch());
         emit screen->logicalDotsPerInchChanged(screen->logicalDotsPerInch());
         QCOMPARE(Find<QToolButton>(*form, "CalRyu")->iconSize(), ButtonIconSize(ButtonImageSize(ppi)));
+    }
+
+    // The pictures drawn at build time are the renderer's own pixels; a size not drawn then
+    // is left to the renderer, and without one it is blank rather than wrong.
+    void picturesDrawnBeforehand()
+    {
+        RegisterPreDrawnPictures();
+        const QString icon = QStringLiteral(":/icons/settings.svg"), logo = QStringLiteral(":/icons/quillaby.svg");
+        QCOMPARE(Drawn(icon, 16), Rendered(icon, 16));
+        QCOMPARE(Drawn(icon, 20, 2.0), Rendered(icon, 40));
+        QCOMPARE(Drawn(logo, 128), Rendered(logo, 128));
+        QCOMPARE(Drawn(icon, 50), Rendered(icon, 50));
+
+        RegisterSvgRenderer([](const QString&, QPainter&, const QRectF&) { return false; });
+        QCOMPARE(Drawn(icon, 24), Rendered(icon, 24));
+        QImage blank(50, 50, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        QCOMPARE(Drawn(icon, 50), blank);
+        RegisterSvgRenderer([](const QString& path, QPainter& painter, const QRectF& bounds) {
+            QSvgRenderer(path).render(&painter, bounds);
+            return true;
+        });
+        QCOMPARE(Drawn(icon, 50), Rendered(icon, 50));
     }
 
     void captionFonts_data()
