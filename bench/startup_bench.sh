@@ -20,15 +20,9 @@ export QT_QPA_PLATFORM=offscreen QUILLABY_EXIT_AFTER_PAINT=1 HOME="$work" LC_ALL
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# One run: "<wall microseconds> <peak KiB> <user s> <system s>". Times come from bash's own
-# clock (to the millisecond), the peak memory from /usr/bin/time in a run of its own.
-TIMEFORMAT='%3R %3U %3S'
-measure() {
-    /usr/bin/time -f '%M' -o "$work/memory" "$@" >/dev/null 2>&1
-    { time "$@" >/dev/null 2>&1; } 2>"$work/time"
-    read -r wall user system <"$work/time"
-    echo "$(echo "$wall * 1000000 / 1" | bc) $(cat "$work/memory") $user $system"
-}
+# One run: "<wall microseconds> <peak KiB> <user s> <system s>", to the microsecond, from the
+# kernel's account of the process (bench/process_usage.cpp).
+measure() { "$bin/process_usage" "$@"; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -49,7 +43,7 @@ while [ "$i" -lt "$runs" ]; do
     i=$((i + 1))
 done
 
-cpu_runs() { awk '{ printf "%.0f\n", ($3 + $4) * 1000 }' "$1" | sort -n; }
+cpu_runs() { awk '{ printf "%.2f\n", ($3 + $4) * 1000 }' "$1" | sort -n; }
 median_cpu_ms() { cpu_runs "$1" | median; }
 cpu_range() { echo "$(cpu_runs "$1" | head -1)-$(cpu_runs "$1" | tail -1)"; }
 
@@ -57,8 +51,8 @@ min_us=$(cut -d' ' -f1 "$work/minimal" | median)
 min_kb=$(cut -d' ' -f2 "$work/minimal" | median)
 min_cpu=$(median_cpu_ms "$work/minimal")
 printf 'runs: %d each, interleaved\n' "$runs"
-printf '%-20s %8s %8s %9s %9s  %-7s %-7s %-7s\n' program 'wall ms' 'cpu ms' 'cpu range' 'peak KiB' 'wall x' 'cpu x' 'memory x'
-printf '%-20s %8.1f %8.1f %9s %9d\n' minimal_window "$(echo "$min_us / 1000" | bc -l)" "$min_cpu" \
+printf '%-20s %8s %8s %13s %9s  %-7s %-7s %-7s\n' program 'wall ms' 'cpu ms' 'cpu range' 'peak KiB' 'wall x' 'cpu x' 'memory x'
+printf '%-20s %8.1f %8.1f %13s %9d\n' minimal_window "$(echo "$min_us / 1000" | bc -l)" "$min_cpu" \
     "$(cpu_range "$work/minimal")" "$min_kb"
 for look in plain dark; do
     us=$(cut -d' ' -f1 "$work/$look.runs" | median)
@@ -66,7 +60,7 @@ for look in plain dark; do
     cpu=$(median_cpu_ms "$work/$look.runs")
     label="quillaby ($look)"
     [ "$look" = plain ] && label="quillaby (default)"
-    printf '%-20s %8.1f %8.1f %9s %9d  %-7.2f %-7.2f %-7.2f\n' "$label" "$(echo "$us / 1000" | bc -l)" "$cpu" \
+    printf '%-20s %8.1f %8.1f %13s %9d  %-7.2f %-7.2f %-7.2f\n' "$label" "$(echo "$us / 1000" | bc -l)" "$cpu" \
         "$(cpu_range "$work/$look.runs")" "$kb" \
         "$(echo "$us / $min_us" | bc -l)" "$(echo "$cpu / $min_cpu" | bc -l)" "$(echo "$kb / $min_kb" | bc -l)"
 done
