@@ -2,9 +2,11 @@
 // The calculation behind SizeSystem, shared by the files that hold its steps (the section
 // loop, the tree and its demand, budget mode). Not part of the data library's interface.
 #include "data/SystemSizing.h"
+#include "data/TableText.h"
 
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 
@@ -24,7 +26,6 @@ constexpr int kNoParent = -2; // its id or its from is unsound: not part of the 
 // What the calculation reads from one section, in the units it computes with.
 struct TParsed {
     bool blank = false;
-    std::string_view id, from;
     double valveUnits = 0, tankUnits = 0;  // own fixture units, on the row's curve
     double flow = 0;                       // own continuous flow, flow unit
     double length = 0, rise = 0, extra = 0;  // m
@@ -65,8 +66,9 @@ struct TSystemRowMemory::TData {
     TKey key;
     std::vector<system_calc::TParsed> rows;
     std::vector<char> kept;  // rows[i] holds what row i read
-    // The last tree built without a fault: every row's id, feeder and blankness, its feeder's
-    // row and the order from the supply down.
+    // rows[i] is read in place by the next calculation, which hands the vector back when it
+    // ends. The last tree built without a fault: every row's id, feeder and blankness, its
+    // feeder's row and the order from the supply down.
     bool treeKept = false;
     std::vector<std::string> ids, froms;
     std::vector<char> blanks;
@@ -85,9 +87,16 @@ public:
     {
     }
 
+    ~TCalculation();
+    TCalculation(const TCalculation&) = delete;
+    TCalculation& operator=(const TCalculation&) = delete;
+
     TSystemResult Run();
 
 private:
+    // A row's id and feeder as the tree reads them, trimmed.
+    std::string_view Id(size_t i) const { return TrimmedView(m_sections[i].Field(TSystemColumn::Section)); }
+    std::string_view From(size_t i) const { return TrimmedView(m_sections[i].Field(TSystemColumn::From)); }
     void ParseRows();
     void ParseRow(size_t i);
     bool ReadCell(size_t i, TSystemColumn column, double& value, bool& bad, double low, bool whole = false);
@@ -146,8 +155,15 @@ private:
     double m_lengthFactor = 1;  // metres per length unit
     double m_headToPressure = 1; // pressure units per mAq
     TSystemResult m_result;
-    std::map<std::pair<int, double>, double> m_rates;
-    std::map<double, TSizeResult> m_chosen;
+    // Hashed: a lookup for every section of a building must not walk a tree.
+    struct TRateKeyHash {
+        size_t operator()(const std::pair<int, double>& key) const
+        {
+            return std::hash<double>{}(key.second) ^ (static_cast<size_t>(key.first) * 0x9e3779b97f4a7c15u);
+        }
+    };
+    std::unordered_map<std::pair<int, double>, double, TRateKeyHash> m_rates;
+    std::unordered_map<double, TSizeResult> m_chosen;
     std::map<int, std::string> m_labels;
 };
 

@@ -14,7 +14,6 @@ namespace system_calc {
 TSystemResult TCalculation::Run()
 {
     m_result.sections.resize(m_n);
-    m_rows.resize(m_n);
     m_lengthFactor = m_state.sizeUnit == 1 ? kMetresPerFoot : 1;
     m_headToPressure = kKPaPerMAq / PressureUnitKPa(m_settings.pressureUnit);
     m_calc = m_state.calc;
@@ -63,9 +62,15 @@ bool TCalculation::ReadCell(size_t i, TSystemColumn column, double& value, bool&
     return false;
 }
 
+TCalculation::~TCalculation()
+{
+    if (m_reuse) m_reuse->memory.Data().rows.swap(m_rows);
+}
+
 void TCalculation::ParseRows()
 {
     if (!m_reuse) {
+        m_rows.resize(m_n);
         for (size_t i = 0; i < m_n; ++i) ParseRow(i);
         return;
     }
@@ -80,25 +85,21 @@ void TCalculation::ParseRows()
         memory.kept.clear();
         memory.key = std::move(key);
     }
-    memory.rows.resize(m_n);
+    // The kept rows are read where they lie (the destructor hands them back); a row read
+    // afresh starts from nothing, and is kept when it read without a fault.
+    m_rows.swap(memory.rows);
+    m_rows.resize(m_n);
     memory.kept.resize(m_n, 0);
     const std::vector<char>& unchanged = m_reuse->unchanged;
     for (size_t i = 0; i < m_n; ++i) {
-        const TSystemSection& s = m_sections[i];
         if (memory.kept[i] && i < unchanged.size() && unchanged[i]) {
-            TParsed& p = m_rows[i] = memory.rows[i];
-            if (p.blank) {
-                m_result.sections[i].blank = true;
-                continue;
-            }
-            // The views are taken again from the rows as they are now held.
-            p.id = TrimmedView(s.Field(TSystemColumn::Section));
-            p.from = TrimmedView(s.Field(TSystemColumn::From));
+            if (m_rows[i].blank) m_result.sections[i].blank = true;
             continue;
         }
+        memory.kept[i] = 0;
+        m_rows[i] = TParsed{};
         ParseRow(i);
         memory.kept[i] = m_result.sections[i].error.empty();
-        if (memory.kept[i]) memory.rows[i] = m_rows[i];
     }
 }
 
@@ -111,8 +112,6 @@ void TCalculation::ParseRow(size_t i)
         m_result.sections[i].blank = true;
         return;
     }
-    p.id = TrimmedView(s.Field(TSystemColumn::Section));
-    p.from = TrimmedView(s.Field(TSystemColumn::From));
 
     // Demand cells, in column order.
     double units = 0;
@@ -160,7 +159,10 @@ void TCalculation::DesignFlows()
     std::vector<char> tooLargeBelow(m_n, 0);
     // The flow of a load on a curve, L/min, and as the sizing page shows it: the same for every
     // section with the same units on the same curve.
-    std::map<std::pair<double, bool>, std::pair<double, double>> curveFlows;
+    struct TLoadHash {
+        size_t operator()(const std::pair<double, bool>& key) const { return std::hash<double>{}(key.first) ^ key.second; }
+    };
+    std::unordered_map<std::pair<double, bool>, std::pair<double, double>, TLoadHash> curveFlows;
     for (size_t k = m_order.size(); k-- > 0;) {
         const size_t i = m_order[k];
         TSystemSectionResult& r = m_result.sections[i];
