@@ -51,8 +51,10 @@ double ScaleStep(double least)
 } // namespace
 
 void TRiserDiagram::Build(const std::vector<TSystemSection>& rows, const TSystemResult& result,
-                          const TSystemSettings& settings, const TSizingState& state, const TDiagramOptions& options)
+                          const TSystemSettings& settings, const TSizingState& state, const TDiagramOptions& options,
+                          const std::vector<char>* sameRows)
 {
+    auto sameCells = [sameRows](size_t i) { return sameRows && i < sameRows->size() && (*sameRows)[i]; };
     m_options = options;
     const QFontMetricsF metrics(LabelFont()), bold(LabelFont(true));
     m_lineHeight = metrics.height();
@@ -62,6 +64,7 @@ void TRiserDiagram::Build(const std::vector<TSystemSection>& rows, const TSystem
     bool relayout = m_lineHeight != m_layoutLineHeight || m_layoutInputs.size() != n;
     m_layoutInputs.resize(n);
     for (size_t i = 0; i < n; ++i) {
+        if (sameCells(i)) continue;
         const TSystemSection& row = rows[i];
         const std::string &id = row.Field(TSystemColumn::Section), &from = row.Field(TSystemColumn::From),
                           &rise = row.Field(TSystemColumn::Rise);
@@ -140,14 +143,20 @@ void TRiserDiagram::Build(const std::vector<TSystemSection>& rows, const TSystem
             else if (options.shade == TDiagramShade::EndPressure && r.pressureKnown && std::isfinite(r.endPressure))
                 in.shade = r.endPressure, in.shaded = true;
         }
-        const auto texts = std::tie(row.Field(TSystemColumn::Section), row.Field(TOptionalColumn::Fixtures),
+        // The row's own cells, and what the calculation wrote for it: the cells are compared
+        // only where the caller cannot tell they are the same.
+        const auto cells = std::tie(row.Field(TSystemColumn::Section), row.Field(TOptionalColumn::Fixtures),
                                     row.Field(TOptionalColumn::Prv), row.Field(TOptionalColumn::Boost),
-                                    row.Field(TSystemColumn::DeviceLoss), *sizeLabel, *error);
+                                    row.Field(TSystemColumn::DeviceLoss));
         TPipeInput& kept = m_pipeInputs[i];
-        auto keptTexts = std::tie(kept.id, kept.fixtures, kept.prv, kept.boost, kept.device, kept.sizeLabel, kept.error);
+        auto keptCells = std::tie(kept.id, kept.fixtures, kept.prv, kept.boost, kept.device);
         TDiagramPipe& p = m_pipes[i];
-        if (!(in == kept.figures && keptTexts == texts)) {
-            keptTexts = texts;
+        const bool same = in == kept.figures && kept.sizeLabel == *sizeLabel && kept.error == *error &&
+                          (sameCells(i) || keptCells == cells);
+        if (!same) {
+            keptCells = cells;
+            kept.sizeLabel = *sizeLabel;
+            kept.error = *error;
             kept.figures = in;
             p = TDiagramPipe{};
             p.id = Trimmed(kept.id);

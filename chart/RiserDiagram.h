@@ -53,8 +53,11 @@ class TRiserDiagram {
 public:
     // `rows` and `result` as the calculation took and gave them (a result of another length,
     // such as none while a setting does not read, draws the pipes without figures).
+    // `sameRows`, when given, tells which rows hold the same cells as when this diagram was last
+    // built (sameRows[i] for row i; rows past its end count as changed): their cells are not
+    // compared again. Their results still are, since an edit moves the figures of many rows.
     void Build(const std::vector<TSystemSection>& rows, const TSystemResult& result, const TSystemSettings& settings,
-               const TSizingState& state, const TDiagramOptions& options);
+               const TSizingState& state, const TDiagramOptions& options, const std::vector<char>* sameRows = nullptr);
 
     const std::vector<TDiagramPipe>& Pipes() const { return m_pipes; }
     const TRiserLayout& Layout() const { return m_layout; }

@@ -24,9 +24,10 @@ TRiserDiagramView::TRiserDiagramView(QWidget* parent) : QWidget(parent)
 }
 
 void TRiserDiagramView::Show(const std::vector<TSystemSection>& rows, const TSystemResult& result,
-                             const TSystemSettings& settings, const TSizingState& state, const TDiagramOptions& options)
+                             const TSystemSettings& settings, const TSizingState& state, const TDiagramOptions& options,
+                             const std::vector<char>* sameRows)
 {
-    m_diagram.Build(rows, result, settings, state, options);
+    m_diagram.Build(rows, result, settings, state, options, sameRows);
     if (m_selected >= static_cast<int>(rows.size())) m_selected = -1;
     if (m_fitted) FitToWindow();
     update();

@@ -13,8 +13,9 @@ public:
     explicit TRiserDiagramView(QWidget* parent = nullptr);
 
     // Rebuilds the drawing from a calculation; the zoom and the place stay as they were.
+    // `sameRows` as TRiserDiagram::Build takes it.
     void Show(const std::vector<TSystemSection>& rows, const TSystemResult& result, const TSystemSettings& settings,
-              const TSizingState& state, const TDiagramOptions& options);
+              const TSizingState& state, const TDiagramOptions& options, const std::vector<char>* sameRows = nullptr);
     const TRiserDiagram& Diagram() const { return m_diagram; }
     // Highlights a section's pipe and brings it into view (−1: none). No signal.
     void Select(int section);

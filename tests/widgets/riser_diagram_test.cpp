@@ -154,18 +154,21 @@ private slots:
         QVERIFY(s->DiagramView->Diagram().Pipes()[static_cast<size_t>(rows - 1)].fixtures.contains(QStringLiteral("×2")));
     }
 
-    // After edits of every kind (a figure, the tree, a rise, an id) and their undoing, the
-    // diagram kept from one edit to the next is the one drawn afresh from the same rows.
+    // After edits of every kind (a figure, the tree, a rise, an id, a load, a row inserted)
+    // and their undoing, the diagram kept from one edit to the next is the one drawn afresh
+    // from the same rows: an edit moves the labels of rows it did not touch too.
     void redrawnAsDrawnAfresh()
     {
         TSystemForm* s = OpenBuilding();
         QVERIFY(s);
         const int rows = s->Table()->rowCount();
-        const int length = static_cast<int>(TSystemColumn::Length), rise = static_cast<int>(TSystemColumn::Rise);
+        const int length = static_cast<int>(TSystemColumn::Length), rise = static_cast<int>(TSystemColumn::Rise),
+                  units = static_cast<int>(TSystemColumn::FixtureUnits);
         const struct {
             int row, column;
             const char* text;
-        } edits[] = {{3, length, "17"}, {rows - 1, kFrom, "Nowhere"}, {2, rise, "6"}, {1, kId, "Renamed"}, {4, length, "x"}};
+        } edits[] = {{3, length, "17"}, {10, units, "40"}, {rows - 1, kFrom, "Nowhere"},
+                     {2, rise, "6"},    {1, kId, "Renamed"}, {4, length, "x"}};
         auto same = [s](const char* after) {
             TDiagramOptions options;
             options.figure = static_cast<TDiagramFigure>(s->FigureBox->currentIndex());
@@ -190,15 +193,21 @@ private slots:
             return true;
         };
         for (const auto& e : edits) {
+            const QString supplyFlow = s->DiagramView->Diagram().Pipes()[0].figure;
             QVERIFY(s->Table()->setData(s->Table()->index(e.row, e.column), QString::fromLatin1(e.text)));
             s->RecalculateNow();
             QVERIFY(same(e.text));
+            // The load on a floor moves the design flow of the pipe from the supply.
+            if (e.column == units) QVERIFY(s->DiagramView->Diagram().Pipes()[0].figure != supplyFlow);
         }
+        s->Table()->InsertRows(2, 1);
+        s->RecalculateNow();
+        QVERIFY(same("a row inserted"));
         s->FigureBox->setCurrentIndex(1);
         QVERIFY(same("another figure"));
         s->ShadeBox->setCurrentIndex(2);
         QVERIFY(same("another shade"));
-        for (size_t i = 0; i < std::size(edits); ++i) {
+        for (size_t i = 0; i <= std::size(edits); ++i) {
             s->UndoStack()->undo();
             s->RecalculateNow();
             QVERIFY(same("an undo"));
