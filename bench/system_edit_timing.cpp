@@ -124,10 +124,10 @@ bool Time(const bench::TWindowBench& run, TSystemForm& system, const TSelectionS
         const bench::TStopwatch watch;
         system.Table()->setData(system.Table()->index(row, length), QString::number(3 + i % 9));
         system.RecalculateNow();
+        // Drawn as the event loop draws it: what the edit changed of the grid and the diagram.
         const bench::TStopwatch paint;
-        view->repaint();
-        redraws.Add(paint);
         QApplication::processEvents();
+        redraws.Add(paint);
         diagramEdits.Add(watch);
         const bench::TStopwatch build;
         view->Show(system.Sections(), system.Result(), system.Settings(), system.State(), TDiagramOptions{});

@@ -39,6 +39,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Fits the drawing to the window; true when the zoom or the place moved.
+    bool Fit();
+    // Draws again what lies in an area of the drawing.
+    void UpdateArea(const QRectF& area);
     QPointF ToDrawing(const QPointF& pixel) const;
     QPointF ToPixel(const QPointF& drawing) const;
     void ZoomBy(double factor, const QPointF& about);

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace test;
@@ -192,11 +193,34 @@ private slots:
             }
             return true;
         };
+        // Unless the whole drawing changed, every pipe drawn otherwise lies in an area the
+        // edit says it changed, where it was and where it is: only those areas are drawn again.
+        auto covered = [s](const std::vector<TDiagramPipe>& pipes, const std::vector<QRectF>& boxes) {
+            const TRiserDiagram& d = s->DiagramView->Diagram();
+            if (d.ChangedWhole()) return true;
+            auto within = [&d](const QRectF& box) {
+                const auto& areas = d.ChangedAreas();
+                return box.isEmpty() || std::any_of(areas.begin(), areas.end(), [&](const QRectF& a) { return a.contains(box); });
+            };
+            for (size_t i = 0; i < pipes.size(); ++i) {
+                const TDiagramPipe &a = pipes[i], &b = d.Pipes()[i];
+                const bool moved = std::tie(a.id, a.size, a.figure, a.fixtures, a.leaf, a.onPath, a.critical, a.fault, a.shade,
+                                            a.shaded) != std::tie(b.id, b.size, b.figure, b.fixtures, b.leaf, b.onPath,
+                                                                  b.critical, b.fault, b.shade, b.shaded) ||
+                                   boxes[i] != d.PipeBounds(static_cast<int>(i));
+                if (moved && !(within(boxes[i]) && within(d.PipeBounds(static_cast<int>(i))))) return false;
+            }
+            return true;
+        };
         for (const auto& e : edits) {
-            const QString supplyFlow = s->DiagramView->Diagram().Pipes()[0].figure;
+            const std::vector<TDiagramPipe> pipes = s->DiagramView->Diagram().Pipes();
+            std::vector<QRectF> boxes;
+            for (size_t i = 0; i < pipes.size(); ++i) boxes.push_back(s->DiagramView->Diagram().PipeBounds(static_cast<int>(i)));
+            const QString supplyFlow = pipes[0].figure;
             QVERIFY(s->Table()->setData(s->Table()->index(e.row, e.column), QString::fromLatin1(e.text)));
             s->RecalculateNow();
             QVERIFY(same(e.text));
+            QVERIFY2(covered(pipes, boxes), e.text);
             // The load on a floor moves the design flow of the pipe from the supply.
             if (e.column == units) QVERIFY(s->DiagramView->Diagram().Pipes()[0].figure != supplyFlow);
         }
