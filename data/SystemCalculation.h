@@ -4,6 +4,8 @@
 #include "data/SystemSizing.h"
 #include "data/TableText.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -78,6 +80,20 @@ struct TSystemRowMemory::TData {
 
 namespace system_calc {
 
+// A cheap hash of a flow or a load (and of a size or a curve with it), for the figures a
+// calculation finds once for all the sections that share them. 0 and −0 hash alike.
+struct TFlowHash {
+    size_t operator()(double value) const
+    {
+        const uint64_t bits = value == 0 ? 0 : std::bit_cast<uint64_t>(value);
+        return static_cast<size_t>((bits ^ (bits >> 31)) * 0xbf58476d1ce4e5b9u);
+    }
+    template <typename T>
+    size_t operator()(const std::pair<T, double>& key) const { return operator()(key.second) ^ static_cast<size_t>(key.first); }
+    template <typename T>
+    size_t operator()(const std::pair<double, T>& key) const { return operator()(key.first) ^ static_cast<size_t>(key.second); }
+};
+
 class TCalculation {
 public:
     TCalculation(const std::vector<TSystemSection>& sections, const TSizingState& state, const TSystemSettings& settings,
@@ -117,7 +133,10 @@ private:
     double FrictionMetres(size_t i, int size) const;
     // Flags a fixed size outside the style's limits (limits mode: the size's flow range).
     void CheckFixedSize(size_t i);
-    void StaticPressures();
+    // The highest static pressure a section's end may see, pressure unit.
+    double StaticLimit() const;
+    // The pressure at a section's end at no flow, with its flags; its feeder's is known.
+    void StaticPressure(size_t i, double limit);
     void RowFlag(size_t i, int text);
     bool BuildTree();
     bool SameTreeAsKept();
@@ -134,10 +153,10 @@ private:
     double Rate(int size, double q);
     const TSizeResult& Chosen(double q);
     const std::string& SizeLabel(int size);
+    // The pressures of every section down the tree, the static one too.
     void Pressures();
-    void CriticalPath();
+    void CriticalPathAndStatus();
     void RowError(size_t i, const std::string& text, int column = -1);
-    TSystemStatus Status() const;
 
     const std::vector<TSystemSection>& m_sections;
     const TSizingState& m_state;
@@ -156,14 +175,8 @@ private:
     double m_headToPressure = 1; // pressure units per mAq
     TSystemResult m_result;
     // Hashed: a lookup for every section of a building must not walk a tree.
-    struct TRateKeyHash {
-        size_t operator()(const std::pair<int, double>& key) const
-        {
-            return std::hash<double>{}(key.second) ^ (static_cast<size_t>(key.first) * 0x9e3779b97f4a7c15u);
-        }
-    };
-    std::unordered_map<std::pair<int, double>, double, TRateKeyHash> m_rates;
-    std::unordered_map<double, TSizeResult> m_chosen;
+    std::unordered_map<std::pair<int, double>, double, TFlowHash> m_rates;
+    std::unordered_map<double, TSizeResult, TFlowHash> m_chosen;
     std::map<int, std::string> m_labels;
 };
 

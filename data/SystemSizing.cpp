@@ -28,9 +28,7 @@ TSystemResult TCalculation::Run()
     if (m_settings.mode == TSystemMode::Budget) SizeByBudget();
     else SizeByLimits();
     Pressures();
-    StaticPressures();
-    CriticalPath();
-    m_result.status = Status();
+    CriticalPathAndStatus();
     return std::move(m_result);
 }
 
@@ -159,10 +157,7 @@ void TCalculation::DesignFlows()
     std::vector<char> tooLargeBelow(m_n, 0);
     // The flow of a load on a curve, L/min, and as the sizing page shows it: the same for every
     // section with the same units on the same curve.
-    struct TLoadHash {
-        size_t operator()(const std::pair<double, bool>& key) const { return std::hash<double>{}(key.first) ^ key.second; }
-    };
-    std::unordered_map<std::pair<double, bool>, std::pair<double, double>, TLoadHash> curveFlows;
+    std::unordered_map<std::pair<double, bool>, std::pair<double, double>, TFlowHash> curveFlows;
     for (size_t k = m_order.size(); k-- > 0;) {
         const size_t i = m_order[k];
         TSystemSectionResult& r = m_result.sections[i];
@@ -273,6 +268,7 @@ void TCalculation::Pressures()
 {
     const double velocityFactor = UnitFactor(TQuantity::Velocity, m_state.velocityUnit);
     const double lossFactor = UnitFactor(TQuantity::Loss, m_state.lossUnit);
+    const double staticLimit = StaticLimit();
     for (size_t i : m_order) {
         const TParsed& p = m_rows[i];
         TSystemSectionResult& r = m_result.sections[i];
@@ -301,41 +297,38 @@ void TCalculation::Pressures()
             if (!r.pressureKnown) RowError(i, m_texts.Text(kTextOutOfRange));
         }
         if (r.hasRequired && r.pressureKnown && !p.requiredBad) r.margin = r.endPressure - r.required;
+        StaticPressure(i, staticLimit);
     }
 }
 
-void TCalculation::CriticalPath()
+// The section with the least margin (the first of the table among equals), the path to it,
+// and the status of the whole, in one pass over the rows.
+void TCalculation::CriticalPathAndStatus()
 {
+    bool notSized = false, negative = false, flagged = false;
     for (size_t i = 0; i < m_n; ++i) {
         const TSystemSectionResult& r = m_result.sections[i];
-        if (!r.hasRequired || !r.pressureKnown || m_rows[i].requiredBad) continue;
-        if (m_result.critical < 0 || r.margin < m_result.sections[static_cast<size_t>(m_result.critical)].margin)
+        if (r.blank) continue;
+        const bool requiredBad = m_rows[i].requiredBad;
+        if (r.hasRequired && r.pressureKnown && !requiredBad &&
+            (m_result.critical < 0 || r.margin < m_result.sections[static_cast<size_t>(m_result.critical)].margin))
             m_result.critical = static_cast<int>(i);
+        // A path the supply cannot serve still has its sizes and a (negative) margin.
+        const bool figuresWhole = r.error.empty() || (i < m_cannotServe.size() && m_cannotServe[i]);
+        notSized = notSized || !figuresWhole || r.sizeIndex < 0 || !r.pressureKnown || (r.hasRequired && requiredBad);
+        flagged = flagged || !r.flag.empty();
+        negative = negative || (r.hasRequired && r.margin < 0);
     }
     for (int i = m_result.critical; i >= 0; i = m_rows[static_cast<size_t>(i)].parent) {
         m_result.path.push_back(static_cast<size_t>(i));
         m_result.sections[static_cast<size_t>(i)].onCriticalPath = true;
     }
     std::reverse(m_result.path.begin(), m_result.path.end());
-}
-
-TSystemStatus TCalculation::Status() const
-{
-    if (!m_settled) return TSystemStatus::NotSettled;
-    bool negative = false, flagged = false;
-    for (size_t i = 0; i < m_n; ++i) {
-        const TSystemSectionResult& r = m_result.sections[i];
-        if (r.blank) continue;
-        // A path the supply cannot serve still has its sizes and a (negative) margin.
-        const bool figuresWhole = r.error.empty() || (i < m_cannotServe.size() && m_cannotServe[i]);
-        if (!figuresWhole || r.sizeIndex < 0 || !r.pressureKnown) return TSystemStatus::NotSized;
-        flagged = flagged || !r.flag.empty();
-        if (r.hasRequired) {
-            if (m_rows[i].requiredBad) return TSystemStatus::NotSized;
-            negative = negative || r.margin < 0;
-        }
-    }
-    return negative ? TSystemStatus::NegativeMargin : flagged ? TSystemStatus::Flagged : TSystemStatus::Ok;
+    m_result.status = !m_settled ? TSystemStatus::NotSettled
+                      : notSized ? TSystemStatus::NotSized
+                      : negative ? TSystemStatus::NegativeMargin
+                      : flagged  ? TSystemStatus::Flagged
+                                 : TSystemStatus::Ok;
 }
 
 } // namespace system_calc
