@@ -29,7 +29,10 @@ void TRiserDiagramView::Show(const std::vector<TSystemSection>& rows, const TSys
 {
     m_diagram.Build(rows, result, settings, state, options, sameRows);
     bool whole = m_diagram.ChangedWhole();
-    if (m_selected >= static_cast<int>(rows.size())) m_selected = -1, whole = true;
+    if (m_selected >= static_cast<int>(rows.size())) {
+        m_selected = -1;
+        whole = true;
+    }
     if (m_fitted) whole = Fit() || whole;
     if (whole) {
         update();
