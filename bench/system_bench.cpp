@@ -2,7 +2,9 @@
 // a deep tree (a riser of n/2 sections, a fixture branch off each) and a wide one (n − 1
 // branches off one main), in limits and in budget mode, at 1k, 10k and 100k sections.
 // Reading the same table from CSV text is measured once at each size too. The same deep tree
-// with a `fixtures` cell on every branch is sized under each design-flow method.
+// with a `fixtures` cell on every branch is sized under each design-flow method. An edit of
+// one row of a building of towers is sized again as the window does it, rows kept.
+#include "BenchBuilding.h"
 #include "BenchCatalogue.h"
 
 #include "data/FixtureLibrary.h"
@@ -184,6 +186,50 @@ void BM_WindowRecompute(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_WindowRecompute)->Unit(benchmark::kMillisecond);
+
+// The style the window benchmarks size with: the largest material, its flow range by the
+// default limits.
+const TSizingState& WindowState()
+{
+    static const TSizingState state = [] {
+        TSelectionStyle style = NewStyle("bench", Catalogue(), TCalcParameters{});
+        style.Material = bench::LargestMaterial(Catalogue()).Code;
+        style.FlowUnit = "3";
+        style.RecVelocities.clear();
+        TStyleList styles{style};
+        TSizingState s;
+        ApplyStyle(s, styles, 0, Catalogue(), "");
+        return s;
+    }();
+    return state;
+}
+
+// An edit of one length in a building of towers whose branches name their fixtures, sized
+// again as the window does it: only the edited row is read again.
+void BM_SystemEdit(benchmark::State& bench)
+{
+    std::vector<TSystemSection> sections = bench::Towers(static_cast<int>(bench.range(0)));
+    TSystemSettings settings = DefaultSystemSettings(WindowState(), 900);  // kPa, as the window benchmark gives it
+    settings.fixtures = Fixtures();
+    TReporter::Default texts;
+    TSystemRowMemory memory;
+    std::vector<char> unchanged;
+    const TSystemReuse reuse{memory, unchanged};
+    SizeSystem(sections, WindowState(), settings, texts, &reuse);
+    unchanged.assign(sections.size(), 1);
+    size_t edit = 0;
+    for (auto _ : bench) {
+        const size_t row = 1 + (edit * 397) % (sections.size() - 1);
+        sections[row].Field(TSystemColumn::Length) = std::to_string(2 + edit++ % 9);
+        unchanged[row] = 0;
+        const TSystemResult result = SizeSystem(sections, WindowState(), settings, texts, &reuse);
+        unchanged[row] = 1;
+        if (result.critical < 0 || result.errorCount > 0) bench.SkipWithError("the building did not size");
+        benchmark::DoNotOptimize(result.critical);
+    }
+    bench.SetItemsProcessed(bench.iterations() * static_cast<int64_t>(sections.size()));
+}
+BENCHMARK(BM_SystemEdit)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSectionTable(benchmark::State& bench)
 {

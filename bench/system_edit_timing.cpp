@@ -8,6 +8,7 @@
 //
 // Runs on its own program folder and settings store in a temporary folder, so the
 // user's settings are never touched.
+#include "BenchBuilding.h"
 #include "WindowBenchSupport.h"
 
 #include "chart/PressureProfileView.h"
@@ -28,39 +29,6 @@
 
 namespace {
 
-// A riser of `floors` storeys fed by the supply, each storey with 19 branches of tank
-// fixtures: 20 sections a storey. `prefix` keeps the ids of several risers apart. The branches
-// name their fixtures from the library, or give their fixture units where `library` is false.
-void AddRiser(std::vector<TSystemSection>& sections, const std::string& prefix, int floors, bool library = true)
-{
-    auto set = [](TSystemSection& s, TSystemColumn c, const std::string& v) { s.Field(c) = v; };
-    for (int floor = 1; floor <= floors; ++floor) {
-        const std::string riser = prefix + "R" + std::to_string(floor);
-        TSystemSection r;
-        set(r, TSystemColumn::Section, riser);
-        set(r, TSystemColumn::From, floor == 1 ? "" : prefix + "R" + std::to_string(floor - 1));
-        set(r, TSystemColumn::Length, "3.2");
-        set(r, TSystemColumn::Rise, "3.2");
-        set(r, TSystemColumn::TeeRun, "1");
-        sections.push_back(r);
-        for (int b = 1; b <= 19; ++b) {
-            TSystemSection leaf;
-            set(leaf, TSystemColumn::Section, prefix + "F" + std::to_string(floor) + "-" + std::to_string(b));
-            set(leaf, TSystemColumn::From, riser);
-            if (library) {
-                leaf.Field(TOptionalColumn::Fixtures) = b % 2 ? "wc_tank*1; lavatory*1" : "lavatory*2";
-            } else {
-                set(leaf, TSystemColumn::FixtureUnits, "2");
-                set(leaf, TSystemColumn::Curve, "tank");
-            }
-            set(leaf, TSystemColumn::Length, std::to_string(2 + b % 7));
-            set(leaf, TSystemColumn::Elbow90, "2");
-            set(leaf, TSystemColumn::TeeBranch, "1");
-            sections.push_back(leaf);
-        }
-    }
-}
-
 // Towers of 100 storeys (2,000 sections each), side by side on the one supply.
 TSystemProject Building(const TSelectionStyle& style, int sections)
 {
@@ -69,8 +37,7 @@ TSystemProject Building(const TSelectionStyle& style, int sections)
     p.settings.supply = "900";
     p.hasStyle = true;
     p.style = style;
-    for (int t = 0; t < std::max(1, sections / 2000); ++t)
-        AddRiser(p.sections, t == 0 ? std::string() : "T" + std::to_string(t + 1) + "-", 100);
+    p.sections = bench::Towers(sections);
     return p;
 }
 
@@ -78,7 +45,7 @@ TSystemProject Building(const TSelectionStyle& style, int sections)
 QString WingText()
 {
     std::vector<TSystemSection> wing;
-    AddRiser(wing, "W-", 50, false);
+    bench::AddRiser(wing, "W-", 50, false);
     std::vector<QStringList> rows;
     for (const TSystemSection& s : wing) {
         QStringList cells;
@@ -157,10 +124,10 @@ bool Time(const bench::TWindowBench& run, TSystemForm& system, const TSelectionS
         const bench::TStopwatch watch;
         system.Table()->setData(system.Table()->index(row, length), QString::number(3 + i % 9));
         system.RecalculateNow();
+        // Drawn as the event loop draws it: what the edit changed of the grid and the diagram.
         const bench::TStopwatch paint;
-        view->repaint();
-        redraws.Add(paint);
         QApplication::processEvents();
+        redraws.Add(paint);
         diagramEdits.Add(watch);
         const bench::TStopwatch build;
         view->Show(system.Sections(), system.Result(), system.Settings(), system.State(), TDiagramOptions{});

@@ -51,8 +51,15 @@ double ScaleStep(double least)
 } // namespace
 
 void TRiserDiagram::Build(const std::vector<TSystemSection>& rows, const TSystemResult& result,
-                          const TSystemSettings& settings, const TSizingState& state, const TDiagramOptions& options)
+                          const TSystemSettings& settings, const TSizingState& state, const TDiagramOptions& options,
+                          const std::vector<char>* sameRows)
 {
+    auto sameCells = [sameRows](size_t i) { return sameRows && i < sameRows->size() && (*sameRows)[i]; };
+    // What every pipe is drawn with, to tell whether the whole drawing changed.
+    const auto drawnWith = [this] {
+        return std::tuple(m_options, m_shadeLow, m_shadeHigh, m_column, m_shadeCaption, m_supplyText, m_lengthUnit, m_bounds);
+    };
+    const auto before = drawnWith();
     m_options = options;
     const QFontMetricsF metrics(LabelFont()), bold(LabelFont(true));
     m_lineHeight = metrics.height();
@@ -62,6 +69,7 @@ void TRiserDiagram::Build(const std::vector<TSystemSection>& rows, const TSystem
     bool relayout = m_lineHeight != m_layoutLineHeight || m_layoutInputs.size() != n;
     m_layoutInputs.resize(n);
     for (size_t i = 0; i < n; ++i) {
+        if (sameCells(i)) continue;
         const TSystemSection& row = rows[i];
         const std::string &id = row.Field(TSystemColumn::Section), &from = row.Field(TSystemColumn::From),
                           &rise = row.Field(TSystemColumn::Rise);
@@ -90,6 +98,8 @@ void TRiserDiagram::Build(const std::vector<TSystemSection>& rows, const TSystem
                      settings.fixtures.get(), FixtureNameLanguage()};
     // Labels are formatted again only for pipes whose inputs moved, unless what every label
     // is written in (the units, the figure chosen, the language) changed.
+    m_changedWhole = relayout || !(texts == m_textInput) || m_pipes.size() != n;
+    m_changed.clear();
     if (!(texts == m_textInput)) m_pipeInputs.clear();
     m_textInput = std::move(texts);
     m_pipeInputs.resize(n);
@@ -140,14 +150,21 @@ void TRiserDiagram::Build(const std::vector<TSystemSection>& rows, const TSystem
             else if (options.shade == TDiagramShade::EndPressure && r.pressureKnown && std::isfinite(r.endPressure))
                 in.shade = r.endPressure, in.shaded = true;
         }
-        const auto texts = std::tie(row.Field(TSystemColumn::Section), row.Field(TOptionalColumn::Fixtures),
+        // The row's own cells, and what the calculation wrote for it: the cells are compared
+        // only where the caller cannot tell they are the same.
+        const auto cells = std::tie(row.Field(TSystemColumn::Section), row.Field(TOptionalColumn::Fixtures),
                                     row.Field(TOptionalColumn::Prv), row.Field(TOptionalColumn::Boost),
-                                    row.Field(TSystemColumn::DeviceLoss), *sizeLabel, *error);
+                                    row.Field(TSystemColumn::DeviceLoss));
         TPipeInput& kept = m_pipeInputs[i];
-        auto keptTexts = std::tie(kept.id, kept.fixtures, kept.prv, kept.boost, kept.device, kept.sizeLabel, kept.error);
+        auto keptCells = std::tie(kept.id, kept.fixtures, kept.prv, kept.boost, kept.device);
         TDiagramPipe& p = m_pipes[i];
-        if (!(in == kept.figures && keptTexts == texts)) {
-            keptTexts = texts;
+        const bool same = in == kept.figures && kept.sizeLabel == *sizeLabel && kept.error == *error &&
+                          (sameCells(i) || keptCells == cells);
+        if (!same) {
+            m_changed.push_back(i);
+            keptCells = cells;
+            kept.sizeLabel = *sizeLabel;
+            kept.error = *error;
             kept.figures = in;
             p = TDiagramPipe{};
             p.id = Trimmed(kept.id);
@@ -190,27 +207,43 @@ void TRiserDiagram::Build(const std::vector<TSystemSection>& rows, const TSystem
     m_supplyText = Str(1761) + u' ' + Q(FormatSignificant(settings.supply, 4, false, true)).trimmed() + u' ' + Q(pressure);
     m_column = std::clamp(widest + 3 * kPad, 90.0, 230.0);
 
-    // Each pipe's box: its runs, its labels and its fixture.
-    m_boxes.assign(n, QRectF());
-    QRectF all;
-    for (size_t i = 0; i < n; ++i) {
-        const TRiserNode& node = m_layout.nodes[i];
-        if (!node.placed) continue;
-        const QPointF a = At(node.parentColumn, node.start), b = At(node.column, node.start), c = At(node.column, node.end);
-        QRectF box = QRectF(a, c).normalized().united(QRectF(a, b).normalized()).adjusted(-8, -8, 8, 8);
-        const double top = std::min(b.y(), c.y()) - 3 * m_lineHeight - kPad;
-        const double bottom = std::max(std::max(b.y(), c.y()), std::min(b.y(), c.y()) + 3 * m_lineHeight + kPad) + kPad;
-        box = box.united(QRectF(b.x() - m_column, top, m_column * 2, bottom - top));
-        if (m_pipes[i].leaf && !m_pipes[i].fixtures.isEmpty()) box = box.united(FixturesRect(a, b, c).adjusted(-kPad, -kPad, kPad, kPad));
-        m_boxes[i] = box;
-        all = all.united(box);
+    // Each pipe's box; only those of the pipes drawn anew move, unless the layout or the
+    // column did. What a pipe drew before and draws now is the area it changed.
+    const bool column = std::get<3>(before) != m_column;
+    m_changedAreas.clear();
+    if (m_changedWhole || column || m_boxes.size() != n) {
+        m_boxes.assign(n, QRectF());
+        for (size_t i = 0; i < n; ++i) m_boxes[i] = PipeBox(i);
+    } else {
+        for (size_t i : m_changed) {
+            m_changedAreas.push_back(m_boxes[i]);
+            m_boxes[i] = PipeBox(i);
+            m_changedAreas.push_back(m_boxes[i]);
+        }
     }
+    QRectF all;
+    for (const QRectF& box : m_boxes) all = all.united(box);
     if (m_drawn == 0) all = QRectF(0, 0, 300, 100);
     // The supply below the roots, the scale on the left, the legend above.
     all = all.united(QRectF(0, At(0, 0).y() - 2 * m_lineHeight - 8, kAxis, 2 * m_lineHeight + 16));
     const double legendWidth = std::max(260.0, metrics.horizontalAdvance(m_shadeCaption) + 20);
     m_legend = QRectF(all.left(), all.top() - 5 * m_lineHeight - 16, legendWidth, 5 * m_lineHeight + 6);
     m_bounds = all.united(m_legend).adjusted(-10, -10, 10, 10);
+    m_changedWhole = m_changedWhole || drawnWith() != before;
+}
+
+// A pipe's box: its runs, its labels and its fixture (empty for a pipe not drawn).
+QRectF TRiserDiagram::PipeBox(size_t i) const
+{
+    const TRiserNode& node = m_layout.nodes[i];
+    if (!node.placed) return {};
+    const QPointF a = At(node.parentColumn, node.start), b = At(node.column, node.start), c = At(node.column, node.end);
+    QRectF box = QRectF(a, c).normalized().united(QRectF(a, b).normalized()).adjusted(-8, -8, 8, 8);
+    const double top = std::min(b.y(), c.y()) - 3 * m_lineHeight - kPad;
+    const double bottom = std::max(std::max(b.y(), c.y()), std::min(b.y(), c.y()) + 3 * m_lineHeight + kPad) + kPad;
+    box = box.united(QRectF(b.x() - m_column, top, m_column * 2, bottom - top));
+    if (m_pipes[i].leaf && !m_pipes[i].fixtures.isEmpty()) box = box.united(FixturesRect(a, b, c).adjusted(-kPad, -kPad, kPad, kPad));
+    return box;
 }
 
 // Most texts are the same from one edit to the next: each is measured once.
@@ -350,13 +383,20 @@ void TRiserDiagram::PaintPipe(QPainter& painter, size_t i, bool selected, bool l
     const TDiagramPipe& p = m_pipes[i];
     const QPointF a = At(node.parentColumn, node.start), b = At(node.column, node.start), c = At(node.column, node.end);
     QColor ink = p.fault ? colours.fault : p.shaded ? ShadeColour(p.shade) : m_options.shade == TDiagramShade::None ? colours.ink : colours.faint;
+    // A whole building is thousands of these: the runs are drawn from the stack, and the pen
+    // is made again only where it differs from the last pipe's.
+    const QPointF runs[] = {a, b, c};
     if (selected) {
         painter.setPen(QPen(colours.selected, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(QPolygonF{a, b, c});
+        painter.drawPolyline(runs, 3);
     }
-    QPen pen(ink, p.onPath ? 3 : 2, p.fault ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.drawPolyline(QPolygonF{a, b, c});
+    const QPen& current = painter.pen();
+    const qreal penWidth = p.onPath ? 3 : 2;
+    const Qt::PenStyle style = p.fault ? Qt::DashLine : Qt::SolidLine;
+    if (current.color() != ink || current.widthF() != penWidth || current.style() != style || current.capStyle() != Qt::FlatCap ||
+        current.joinStyle() != Qt::MiterJoin)
+        painter.setPen(QPen(ink, penWidth, style, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPolyline(runs, 3);
     if (!labels) return;
     // A tee where it leaves its feeder, a fixture at a free end.
     painter.setBrush(ink);

@@ -53,8 +53,11 @@ class TRiserDiagram {
 public:
     // `rows` and `result` as the calculation took and gave them (a result of another length,
     // such as none while a setting does not read, draws the pipes without figures).
+    // `sameRows`, when given, tells which rows hold the same cells as when this diagram was last
+    // built (sameRows[i] for row i; rows past its end count as changed): their cells are not
+    // compared again. Their results still are, since an edit moves the figures of many rows.
     void Build(const std::vector<TSystemSection>& rows, const TSystemResult& result, const TSystemSettings& settings,
-               const TSizingState& state, const TDiagramOptions& options);
+               const TSizingState& state, const TDiagramOptions& options, const std::vector<char>* sameRows = nullptr);
 
     const std::vector<TDiagramPipe>& Pipes() const { return m_pipes; }
     const TRiserLayout& Layout() const { return m_layout; }
@@ -67,12 +70,17 @@ public:
     QPointF PipeMiddle(int section) const;
     // The section whose pipe passes within `reach` of `at`, else −1.
     int PipeAt(const QPointF& at, double reach) const;
+    // What the last Build changed of the drawing: all of it, or only what lies in these areas
+    // (what the pipes drawn anew covered before and cover now).
+    bool ChangedWhole() const { return m_changedWhole; }
+    const std::vector<QRectF>& ChangedAreas() const { return m_changedAreas; }
 
     // Draws what lies in `exposed` (drawing coordinates), `selected` highlighted (−1: none).
     void Paint(QPainter& painter, const QRectF& exposed, int selected, const TDiagramColours& colours) const;
 
 private:
     QRectF FixturesRect(const QPointF& a, const QPointF& b, const QPointF& c) const;
+    QRectF PipeBox(size_t i) const;
     QPointF At(int column, double elevation) const;
     void PaintPipe(QPainter& painter, size_t i, bool selected, bool labels, const TDiagramColours& colours) const;
     void PaintLegend(QPainter& painter, const TDiagramColours& colours) const;
@@ -82,6 +90,9 @@ private:
     TRiserLayout m_layout;
     std::vector<TDiagramPipe> m_pipes;
     std::vector<QRectF> m_boxes;  // of each pipe with its labels
+    std::vector<size_t> m_changed;  // pipes drawn anew by the last Build
+    std::vector<QRectF> m_changedAreas;
+    bool m_changedWhole = true;
     size_t m_drawn = 0;
     double m_scale = 40;          // drawing units per length unit of elevation
     double m_column = 150;        // drawing units per column

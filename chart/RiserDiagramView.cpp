@@ -24,17 +24,30 @@ TRiserDiagramView::TRiserDiagramView(QWidget* parent) : QWidget(parent)
 }
 
 void TRiserDiagramView::Show(const std::vector<TSystemSection>& rows, const TSystemResult& result,
-                             const TSystemSettings& settings, const TSizingState& state, const TDiagramOptions& options)
+                             const TSystemSettings& settings, const TSizingState& state, const TDiagramOptions& options,
+                             const std::vector<char>* sameRows)
 {
-    m_diagram.Build(rows, result, settings, state, options);
-    if (m_selected >= static_cast<int>(rows.size())) m_selected = -1;
-    if (m_fitted) FitToWindow();
-    update();
+    m_diagram.Build(rows, result, settings, state, options, sameRows);
+    bool whole = m_diagram.ChangedWhole();
+    if (m_selected >= static_cast<int>(rows.size())) {
+        m_selected = -1;
+        whole = true;
+    }
+    if (m_fitted) whole = Fit() || whole;
+    if (whole) {
+        update();
+        return;
+    }
+    // Only what the pipes drawn anew cover is drawn again, with all that lies there.
+    for (const QRectF& area : m_diagram.ChangedAreas()) UpdateArea(area);
 }
 
 void TRiserDiagramView::Select(int section)
 {
     if (section == m_selected) return;
+    // The highlight lies within the pipe's box: the old and the new are drawn again, unless
+    // the view moves to bring the new one in.
+    UpdateArea(m_diagram.PipeBounds(m_selected));
     m_selected = section;
     const QRectF box = m_diagram.PipeBounds(section);
     if (!box.isEmpty()) {
@@ -42,21 +55,36 @@ void TRiserDiagramView::Select(int section)
         if (!seen.contains(box.center())) {
             m_origin = box.center() - QPointF(width(), height()) / (2 * m_zoom);
             m_fitted = false;
+            update();
         }
     }
-    update();
+    UpdateArea(box);
+}
+
+void TRiserDiagramView::UpdateArea(const QRectF& area)
+{
+    if (!area.isEmpty()) update(QRectF(ToPixel(area.topLeft()), ToPixel(area.bottomRight())).toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void TRiserDiagramView::FitToWindow()
 {
+    Fit();
+    update();
+}
+
+bool TRiserDiagramView::Fit()
+{
     const QRectF b = m_diagram.Bounds();
     m_fitted = true;
-    if (b.isEmpty() || width() < 2 || height() < 2) return;
-    m_zoom = std::clamp(std::min(width() / b.width(), height() / b.height()), kLeastZoom, kMostZoom);
+    if (b.isEmpty() || width() < 2 || height() < 2) return false;
+    const double zoom = std::clamp(std::min(width() / b.width(), height() / b.height()), kLeastZoom, kMostZoom);
     // Centred across, the top of the drawing at the top.
-    m_origin = QPointF(b.center().x() - width() / (2 * m_zoom), b.top());
-    if (b.height() * m_zoom < height()) m_origin.ry() = b.center().y() - height() / (2 * m_zoom);
-    update();
+    QPointF origin(b.center().x() - width() / (2 * zoom), b.top());
+    if (b.height() * zoom < height()) origin.ry() = b.center().y() - height() / (2 * zoom);
+    const bool moved = zoom != m_zoom || origin.x() != m_origin.x() || origin.y() != m_origin.y();
+    m_zoom = zoom;
+    m_origin = origin;
+    return moved;
 }
 
 QPointF TRiserDiagramView::PipePoint(int section) const { return ToPixel(m_diagram.PipeMiddle(section)); }

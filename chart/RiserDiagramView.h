@@ -13,8 +13,9 @@ public:
     explicit TRiserDiagramView(QWidget* parent = nullptr);
 
     // Rebuilds the drawing from a calculation; the zoom and the place stay as they were.
+    // `sameRows` as TRiserDiagram::Build takes it.
     void Show(const std::vector<TSystemSection>& rows, const TSystemResult& result, const TSystemSettings& settings,
-              const TSizingState& state, const TDiagramOptions& options);
+              const TSizingState& state, const TDiagramOptions& options, const std::vector<char>* sameRows = nullptr);
     const TRiserDiagram& Diagram() const { return m_diagram; }
     // Highlights a section's pipe and brings it into view (−1: none). No signal.
     void Select(int section);
@@ -38,6 +39,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Fits the drawing to the window; true when the zoom or the place moved.
+    bool Fit();
+    // Draws again what lies in an area of the drawing.
+    void UpdateArea(const QRectF& area);
     QPointF ToDrawing(const QPointF& pixel) const;
     QPointF ToPixel(const QPointF& drawing) const;
     void ZoomBy(double factor, const QPointF& about);

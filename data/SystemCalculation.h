@@ -2,9 +2,13 @@
 // The calculation behind SizeSystem, shared by the files that hold its steps (the section
 // loop, the tree and its demand, budget mode). Not part of the data library's interface.
 #include "data/SystemSizing.h"
+#include "data/TableText.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 
@@ -24,7 +28,6 @@ constexpr int kNoParent = -2; // its id or its from is unsound: not part of the 
 // What the calculation reads from one section, in the units it computes with.
 struct TParsed {
     bool blank = false;
-    std::string_view id, from;
     double valveUnits = 0, tankUnits = 0;  // own fixture units, on the row's curve
     double flow = 0;                       // own continuous flow, flow unit
     double length = 0, rise = 0, extra = 0;  // m
@@ -65,8 +68,9 @@ struct TSystemRowMemory::TData {
     TKey key;
     std::vector<system_calc::TParsed> rows;
     std::vector<char> kept;  // rows[i] holds what row i read
-    // The last tree built without a fault: every row's id, feeder and blankness, its feeder's
-    // row and the order from the supply down.
+    // rows[i] is read in place by the next calculation, which hands the vector back when it
+    // ends. The last tree built without a fault: every row's id, feeder and blankness, its
+    // feeder's row and the order from the supply down.
     bool treeKept = false;
     std::vector<std::string> ids, froms;
     std::vector<char> blanks;
@@ -75,6 +79,20 @@ struct TSystemRowMemory::TData {
 };
 
 namespace system_calc {
+
+// A cheap hash of a flow or a load (and of a size or a curve with it), for the figures a
+// calculation finds once for all the sections that share them. 0 and −0 hash alike.
+struct TFlowHash {
+    size_t operator()(double value) const
+    {
+        const uint64_t bits = value == 0 ? 0 : std::bit_cast<uint64_t>(value);
+        return static_cast<size_t>((bits ^ (bits >> 31)) * 0xbf58476d1ce4e5b9u);
+    }
+    template <typename T>
+    size_t operator()(const std::pair<T, double>& key) const { return operator()(key.second) ^ static_cast<size_t>(key.first); }
+    template <typename T>
+    size_t operator()(const std::pair<double, T>& key) const { return operator()(key.first) ^ static_cast<size_t>(key.second); }
+};
 
 class TCalculation {
 public:
@@ -85,9 +103,16 @@ public:
     {
     }
 
+    ~TCalculation();
+    TCalculation(const TCalculation&) = delete;
+    TCalculation& operator=(const TCalculation&) = delete;
+
     TSystemResult Run();
 
 private:
+    // A row's id and feeder as the tree reads them, trimmed.
+    std::string_view Id(size_t i) const { return TrimmedView(m_sections[i].Field(TSystemColumn::Section)); }
+    std::string_view From(size_t i) const { return TrimmedView(m_sections[i].Field(TSystemColumn::From)); }
     void ParseRows();
     void ParseRow(size_t i);
     bool ReadCell(size_t i, TSystemColumn column, double& value, bool& bad, double low, bool whole = false);
@@ -108,7 +133,10 @@ private:
     double FrictionMetres(size_t i, int size) const;
     // Flags a fixed size outside the style's limits (limits mode: the size's flow range).
     void CheckFixedSize(size_t i);
-    void StaticPressures();
+    // The highest static pressure a section's end may see, pressure unit.
+    double StaticLimit() const;
+    // The pressure at a section's end at no flow, with its flags; its feeder's is known.
+    void StaticPressure(size_t i, double limit);
     void RowFlag(size_t i, int text);
     bool BuildTree();
     bool SameTreeAsKept();
@@ -125,10 +153,10 @@ private:
     double Rate(int size, double q);
     const TSizeResult& Chosen(double q);
     const std::string& SizeLabel(int size);
+    // The pressures of every section down the tree, the static one too.
     void Pressures();
-    void CriticalPath();
+    void CriticalPathAndStatus();
     void RowError(size_t i, const std::string& text, int column = -1);
-    TSystemStatus Status() const;
 
     const std::vector<TSystemSection>& m_sections;
     const TSizingState& m_state;
@@ -146,8 +174,9 @@ private:
     double m_lengthFactor = 1;  // metres per length unit
     double m_headToPressure = 1; // pressure units per mAq
     TSystemResult m_result;
-    std::map<std::pair<int, double>, double> m_rates;
-    std::map<double, TSizeResult> m_chosen;
+    // Hashed: a lookup for every section of a building must not walk a tree.
+    std::unordered_map<std::pair<int, double>, double, TFlowHash> m_rates;
+    std::unordered_map<double, TSizeResult, TFlowHash> m_chosen;
     std::map<int, std::string> m_labels;
 };
 

@@ -83,24 +83,25 @@ void TCalculation::CheckFixedSize(size_t i)
     if (!inRange) RowFlag(i, kTextSizeOutsideLimits);
 }
 
-void TCalculation::StaticPressures()
+double TCalculation::StaticLimit() const
 {
-    const double limit = std::isnan(m_settings.maxStatic)
-                             ? DefaultMaxStaticKPa(m_state) / PressureUnitKPa(m_settings.pressureUnit)
-                             : m_settings.maxStatic;
-    for (size_t i : m_order) {
-        const TParsed& p = m_rows[i];
-        TSystemSectionResult& r = m_result.sections[i];
-        const int up = p.parent;
-        const TSystemSectionResult* feeder = up >= 0 ? &m_result.sections[static_cast<size_t>(up)] : nullptr;
-        if (p.pressureBad || (feeder && !feeder->staticKnown)) continue;
-        const double upstream = feeder ? feeder->staticPressure : m_settings.supply;
-        // A valve that can never close down: kept as typed, so the pressure passes it.
-        if (!std::isnan(p.prv) && p.prv > upstream + p.boost) RowFlag(i, kTextPrvAboveInlet);
-        r.staticPressure = StartPressure(i, upstream) - p.rise * m_headToPressure;
-        r.staticKnown = std::isfinite(r.staticPressure);
-        if (r.staticKnown && r.staticPressure > limit) RowFlag(i, kTextNeedsZone);
-    }
+    return std::isnan(m_settings.maxStatic) ? DefaultMaxStaticKPa(m_state) / PressureUnitKPa(m_settings.pressureUnit)
+                                            : m_settings.maxStatic;
+}
+
+void TCalculation::StaticPressure(size_t i, double limit)
+{
+    const TParsed& p = m_rows[i];
+    TSystemSectionResult& r = m_result.sections[i];
+    const int up = p.parent;
+    const TSystemSectionResult* feeder = up >= 0 ? &m_result.sections[static_cast<size_t>(up)] : nullptr;
+    if (p.pressureBad || (feeder && !feeder->staticKnown)) return;
+    const double upstream = feeder ? feeder->staticPressure : m_settings.supply;
+    // A valve that can never close down: kept as typed, so the pressure passes it.
+    if (!std::isnan(p.prv) && p.prv > upstream + p.boost) RowFlag(i, kTextPrvAboveInlet);
+    r.staticPressure = StartPressure(i, upstream) - p.rise * m_headToPressure;
+    r.staticKnown = std::isfinite(r.staticPressure);
+    if (r.staticKnown && r.staticPressure > limit) RowFlag(i, kTextNeedsZone);
 }
 
 } // namespace system_calc

@@ -14,7 +14,6 @@ namespace system_calc {
 TSystemResult TCalculation::Run()
 {
     m_result.sections.resize(m_n);
-    m_rows.resize(m_n);
     m_lengthFactor = m_state.sizeUnit == 1 ? kMetresPerFoot : 1;
     m_headToPressure = kKPaPerMAq / PressureUnitKPa(m_settings.pressureUnit);
     m_calc = m_state.calc;
@@ -29,9 +28,7 @@ TSystemResult TCalculation::Run()
     if (m_settings.mode == TSystemMode::Budget) SizeByBudget();
     else SizeByLimits();
     Pressures();
-    StaticPressures();
-    CriticalPath();
-    m_result.status = Status();
+    CriticalPathAndStatus();
     return std::move(m_result);
 }
 
@@ -63,9 +60,15 @@ bool TCalculation::ReadCell(size_t i, TSystemColumn column, double& value, bool&
     return false;
 }
 
+TCalculation::~TCalculation()
+{
+    if (m_reuse) m_reuse->memory.Data().rows.swap(m_rows);
+}
+
 void TCalculation::ParseRows()
 {
     if (!m_reuse) {
+        m_rows.resize(m_n);
         for (size_t i = 0; i < m_n; ++i) ParseRow(i);
         return;
     }
@@ -80,25 +83,21 @@ void TCalculation::ParseRows()
         memory.kept.clear();
         memory.key = std::move(key);
     }
-    memory.rows.resize(m_n);
+    // The kept rows are read where they lie (the destructor hands them back); a row read
+    // afresh starts from nothing, and is kept when it read without a fault.
+    m_rows.swap(memory.rows);
+    m_rows.resize(m_n);
     memory.kept.resize(m_n, 0);
     const std::vector<char>& unchanged = m_reuse->unchanged;
     for (size_t i = 0; i < m_n; ++i) {
-        const TSystemSection& s = m_sections[i];
         if (memory.kept[i] && i < unchanged.size() && unchanged[i]) {
-            TParsed& p = m_rows[i] = memory.rows[i];
-            if (p.blank) {
-                m_result.sections[i].blank = true;
-                continue;
-            }
-            // The views are taken again from the rows as they are now held.
-            p.id = TrimmedView(s.Field(TSystemColumn::Section));
-            p.from = TrimmedView(s.Field(TSystemColumn::From));
+            if (m_rows[i].blank) m_result.sections[i].blank = true;
             continue;
         }
+        memory.kept[i] = 0;
+        m_rows[i] = TParsed{};
         ParseRow(i);
         memory.kept[i] = m_result.sections[i].error.empty();
-        if (memory.kept[i]) memory.rows[i] = m_rows[i];
     }
 }
 
@@ -111,8 +110,6 @@ void TCalculation::ParseRow(size_t i)
         m_result.sections[i].blank = true;
         return;
     }
-    p.id = TrimmedView(s.Field(TSystemColumn::Section));
-    p.from = TrimmedView(s.Field(TSystemColumn::From));
 
     // Demand cells, in column order.
     double units = 0;
@@ -160,7 +157,7 @@ void TCalculation::DesignFlows()
     std::vector<char> tooLargeBelow(m_n, 0);
     // The flow of a load on a curve, L/min, and as the sizing page shows it: the same for every
     // section with the same units on the same curve.
-    std::map<std::pair<double, bool>, std::pair<double, double>> curveFlows;
+    std::unordered_map<std::pair<double, bool>, std::pair<double, double>, TFlowHash> curveFlows;
     for (size_t k = m_order.size(); k-- > 0;) {
         const size_t i = m_order[k];
         TSystemSectionResult& r = m_result.sections[i];
@@ -271,6 +268,7 @@ void TCalculation::Pressures()
 {
     const double velocityFactor = UnitFactor(TQuantity::Velocity, m_state.velocityUnit);
     const double lossFactor = UnitFactor(TQuantity::Loss, m_state.lossUnit);
+    const double staticLimit = StaticLimit();
     for (size_t i : m_order) {
         const TParsed& p = m_rows[i];
         TSystemSectionResult& r = m_result.sections[i];
@@ -299,41 +297,38 @@ void TCalculation::Pressures()
             if (!r.pressureKnown) RowError(i, m_texts.Text(kTextOutOfRange));
         }
         if (r.hasRequired && r.pressureKnown && !p.requiredBad) r.margin = r.endPressure - r.required;
+        StaticPressure(i, staticLimit);
     }
 }
 
-void TCalculation::CriticalPath()
+// The section with the least margin (the first of the table among equals), the path to it,
+// and the status of the whole, in one pass over the rows.
+void TCalculation::CriticalPathAndStatus()
 {
+    bool notSized = false, negative = false, flagged = false;
     for (size_t i = 0; i < m_n; ++i) {
         const TSystemSectionResult& r = m_result.sections[i];
-        if (!r.hasRequired || !r.pressureKnown || m_rows[i].requiredBad) continue;
-        if (m_result.critical < 0 || r.margin < m_result.sections[static_cast<size_t>(m_result.critical)].margin)
+        if (r.blank) continue;
+        const bool requiredBad = m_rows[i].requiredBad;
+        if (r.hasRequired && r.pressureKnown && !requiredBad &&
+            (m_result.critical < 0 || r.margin < m_result.sections[static_cast<size_t>(m_result.critical)].margin))
             m_result.critical = static_cast<int>(i);
+        // A path the supply cannot serve still has its sizes and a (negative) margin.
+        const bool figuresWhole = r.error.empty() || (i < m_cannotServe.size() && m_cannotServe[i]);
+        notSized = notSized || !figuresWhole || r.sizeIndex < 0 || !r.pressureKnown || (r.hasRequired && requiredBad);
+        flagged = flagged || !r.flag.empty();
+        negative = negative || (r.hasRequired && r.margin < 0);
     }
     for (int i = m_result.critical; i >= 0; i = m_rows[static_cast<size_t>(i)].parent) {
         m_result.path.push_back(static_cast<size_t>(i));
         m_result.sections[static_cast<size_t>(i)].onCriticalPath = true;
     }
     std::reverse(m_result.path.begin(), m_result.path.end());
-}
-
-TSystemStatus TCalculation::Status() const
-{
-    if (!m_settled) return TSystemStatus::NotSettled;
-    bool negative = false, flagged = false;
-    for (size_t i = 0; i < m_n; ++i) {
-        const TSystemSectionResult& r = m_result.sections[i];
-        if (r.blank) continue;
-        // A path the supply cannot serve still has its sizes and a (negative) margin.
-        const bool figuresWhole = r.error.empty() || (i < m_cannotServe.size() && m_cannotServe[i]);
-        if (!figuresWhole || r.sizeIndex < 0 || !r.pressureKnown) return TSystemStatus::NotSized;
-        flagged = flagged || !r.flag.empty();
-        if (r.hasRequired) {
-            if (m_rows[i].requiredBad) return TSystemStatus::NotSized;
-            negative = negative || r.margin < 0;
-        }
-    }
-    return negative ? TSystemStatus::NegativeMargin : flagged ? TSystemStatus::Flagged : TSystemStatus::Ok;
+    m_result.status = !m_settled ? TSystemStatus::NotSettled
+                      : notSized ? TSystemStatus::NotSized
+                      : negative ? TSystemStatus::NegativeMargin
+                      : flagged  ? TSystemStatus::Flagged
+                                 : TSystemStatus::Ok;
 }
 
 } // namespace system_calc

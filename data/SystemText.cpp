@@ -60,6 +60,7 @@ std::string SystemFaultSummary(const TSystemResult& result, const TReporter& tex
     auto more = [&](size_t count) { return count ? WithArguments(texts.Text(kTextMore), {std::to_string(count)}) : ""; };
     if (!result.treeErrors.empty())
         return AfterCaption(texts.Text(kTextTreeFirst), result.treeErrors.front()) + more(result.treeErrors.size() - 1);
+    if (result.errorCount == 0) return {};  // every row sound: no need to look at each
     for (const TSystemSectionResult& s : result.sections)
         if (!s.error.empty()) return s.error + more(result.errorCount > 0 ? result.errorCount - 1 : 0);
     return {};

@@ -31,7 +31,7 @@ bool TCalculation::SameTreeAsKept()
         if (i < unchanged.size() && unchanged[i]) continue;
         const TParsed& p = m_rows[i];
         if (static_cast<bool>(memory.blanks[i]) != p.blank) return false;
-        if (!p.blank && (memory.ids[i] != p.id || memory.froms[i] != p.from)) return false;
+        if (!p.blank && (memory.ids[i] != Id(i) || memory.froms[i] != From(i))) return false;
     }
     return true;
 }
@@ -48,8 +48,8 @@ void TCalculation::KeepTree()
         const TParsed& p = m_rows[i];
         memory.blanks[i] = p.blank;
         if (!p.blank) {
-            memory.ids[i] = p.id;
-            memory.froms[i] = p.from;
+            memory.ids[i] = Id(i);
+            memory.froms[i] = From(i);
         }
         memory.parents[i] = p.parent;
     }
@@ -76,17 +76,19 @@ bool TCalculation::BuildTree()
     index.reserve(m_n);
     std::vector<char> owner(m_n, 0);  // the section that holds its id first
     for (size_t i = 0; i < m_n; ++i) {
-        const TParsed& p = m_rows[i];
+        TParsed& p = m_rows[i];
+        p.parent = kNoParent;  // a row kept from the last calculation holds the last tree's
         if (p.blank) continue;
-        if (p.id.empty()) {
+        const std::string_view id = Id(i);
+        if (id.empty()) {
             fail(i, m_texts.Text(kTextNoId), TSystemColumn::Section);
             continue;
         }
-        const auto [it, added] = index.emplace(p.id, i);
+        const auto [it, added] = index.emplace(id, i);
         owner[i] = added;
         if (!added)
             fail(i, m_texts.Text(kTextDuplicateId) + " " + std::to_string(m_sections[it->second].line) + m_texts.Text(kTextColon) + "\"" +
-                        Shortened(p.id) + "\"",
+                        Shortened(id) + "\"",
                  TSystemColumn::Section);
     }
     // Tables list a feeder a row or two before what it feeds, and a run of branches names the
@@ -96,34 +98,38 @@ bool TCalculation::BuildTree()
     for (size_t i = 0; i < m_n; ++i) {
         TParsed& p = m_rows[i];
         if (!owner[i]) continue;
-        if (p.from.empty()) {
+        const std::string_view from = From(i);
+        if (from.empty()) {
             p.parent = kRoot;
             continue;
         }
-        if (lastParent == kNoParent || p.from != lastFrom) {
+        if (lastParent == kNoParent || from != lastFrom) {
             lastParent = kNoParent;
             for (size_t j = i; j-- > 0 && j + 4 > i;)
-                if (owner[j] && m_rows[j].id == p.from) {
+                if (owner[j] && Id(j) == from) {
                     lastParent = static_cast<int>(j);
-                    lastFrom = p.from;
+                    lastFrom = from;
                     break;
                 }
         }
-        if (lastParent == kNoParent || p.from != lastFrom) {
-            const auto it = index.find(p.from);
-            lastFrom = p.from;
+        if (lastParent == kNoParent || from != lastFrom) {
+            const auto it = index.find(from);
+            lastFrom = from;
             lastParent = it == index.end() ? kNoParent : static_cast<int>(it->second);
         }
         if (lastParent == kNoParent)
-            fail(i, m_texts.Text(kTextUnknownFrom) + " \"" + Shortened(p.from) + "\"", TSystemColumn::From);
+            fail(i, m_texts.Text(kTextUnknownFrom) + " \"" + Shortened(from) + "\"", TSystemColumn::From);
         else
             p.parent = lastParent;
     }
 
     // Children lists, then the order from the supply down: whatever it does not reach hangs
-    // below a loop or below a section that is not part of the tree.
-    std::vector<int> firstChild(m_n, -1), nextSibling(m_n, -1);
-    for (size_t i = m_n; i-- > 0;) {
+    // below a loop or below a section that is not part of the tree. The order is depth first,
+    // siblings in the table's order: a table lists a feeder before what it feeds, so the order
+    // mostly runs down the table, and every pass over it reads the rows as they lie in memory.
+    // (Each section still adds its children's sums in the same order: the last child first.)
+    std::vector<int> firstChild(m_n, -1), nextSibling(m_n, -1);  // children from the last
+    for (size_t i = 0; i < m_n; ++i) {
         const int parent = m_rows[i].parent;
         if (parent < 0) continue;
         int& first = firstChild[static_cast<size_t>(parent)];
@@ -131,11 +137,15 @@ bool TCalculation::BuildTree()
         first = static_cast<int>(i);
     }
     m_order.reserve(m_n);
-    for (size_t i = 0; i < m_n; ++i)
-        if (m_rows[i].parent == kRoot) m_order.push_back(i);
-    for (size_t k = 0; k < m_order.size(); ++k)
-        for (int c = firstChild[m_order[k]]; c >= 0; c = nextSibling[static_cast<size_t>(c)])
-            m_order.push_back(static_cast<size_t>(c));
+    std::vector<size_t> stack;  // the first to come on top
+    for (size_t i = m_n; i-- > 0;)
+        if (m_rows[i].parent == kRoot) stack.push_back(i);
+    while (!stack.empty()) {
+        const size_t i = stack.back();
+        stack.pop_back();
+        m_order.push_back(i);
+        for (int c = firstChild[i]; c >= 0; c = nextSibling[static_cast<size_t>(c)]) stack.push_back(static_cast<size_t>(c));
+    }
 
     std::vector<char> reached(m_n, 0);
     for (size_t i : m_order) reached[i] = 1;
@@ -150,14 +160,14 @@ bool TCalculation::BuildTree()
         for (size_t j = static_cast<size_t>(m_rows[i].parent); j != i; j = static_cast<size_t>(m_rows[j].parent))
             first = std::min(first, j);
         // "A" → "B" → "A": each section followed by the one it is fed from.
-        std::string names = "\"" + Shortened(m_rows[first].id) + "\"";
+        std::string names = "\"" + Shortened(Id(first)) + "\"";
         size_t shown = 1;
         for (size_t j = static_cast<size_t>(m_rows[first].parent);; j = static_cast<size_t>(m_rows[j].parent), ++shown) {
             if (shown == 6 && j != first) {
                 names += " → …";
                 break;
             }
-            names += " → \"" + Shortened(m_rows[j].id) + "\"";
+            names += " → \"" + Shortened(Id(j)) + "\"";
             if (j == first) break;
         }
         fail(first, m_texts.Text(kTextLoop) + " " + names, TSystemColumn::From);
@@ -214,7 +224,7 @@ bool TCalculation::CheckDemandReachesEverySection()
             !std::isnan(m_rows[i].designFlow))
             continue;
         ++errors;
-        TreeError(i, m_texts.Text(kTextNoDemand) + " \"" + Shortened(m_rows[i].id) + "\"", -1);
+        TreeError(i, m_texts.Text(kTextNoDemand) + " \"" + Shortened(Id(i)) + "\"", -1);
     }
     if (errors > kMaxTreeErrors)
         m_result.treeErrors.push_back(m_texts.Text(kTextMoreTreeErrors) + " " + std::to_string(errors - kMaxTreeErrors));

@@ -38,6 +38,30 @@ private:
     int m_focus;
 };
 
+// One step of the undo stack that replaced rows in place (an edit of cells): only those
+// rows, before and after, so that a step of a building's table costs what it changed.
+class TReplaceCommand : public QUndoCommand {
+public:
+    using TRowsAt = std::vector<std::pair<size_t, TSectionRowPtr>>;
+    TReplaceCommand(TSectionTable& table, TRowsAt after, const QString& text, int focus)
+        : QUndoCommand(text), m_table(table), m_after(std::move(after)), m_focus(focus)
+    {
+        for (const auto& [r, row] : m_after) m_before.emplace_back(r, table.Rows()[r]);
+    }
+    void undo() override { Restore(m_before); }
+    void redo() override { Restore(m_after); }
+
+private:
+    void Restore(const TRowsAt& rows)
+    {
+        m_table.SetRowsAt(rows);
+        if (m_focus >= 0) emit m_table.FocusRow(std::min(m_focus, m_table.rowCount() - 1));
+    }
+    TSectionTable& m_table;
+    TRowsAt m_before, m_after;
+    int m_focus;
+};
+
 const TSectionRowPtr& EmptyRow()
 {
     static const TSectionRowPtr row = std::make_shared<const TSystemSection>();
@@ -246,21 +270,28 @@ void TSectionTable::SetCell(int row, int column, const QString& value)
 bool TSectionTable::SetBlock(int row, int column, const std::vector<QStringList>& block)
 {
     if (row < 0 || column < 0 || !IsInputColumn(column) || block.empty() || row > rowCount()) return false;
-    TSectionRows after = m_rows;
-    bool changed = false;
+    // The rows the block changes, as (row, new row); rows past the end are added.
+    const size_t end = static_cast<size_t>(row) + block.size();
+    TReplaceCommand::TRowsAt changed;
     for (size_t i = 0; i < block.size(); ++i) {
         const size_t r = static_cast<size_t>(row) + i;
-        if (r >= after.size()) after.resize(r + 1, EmptyRow());
-        TSystemSection values = *after[r];
+        const TSystemSection& before = r < m_rows.size() ? *m_rows[r] : *EmptyRow();
+        TSystemSection values = before;
         for (int j = 0; j < block[i].size() && IsInputColumn(column + j); ++j)
             CellOf(values, column + j) = block[i].at(j).toStdString();
-        if (values.fields != after[r]->fields || values.optional != after[r]->optional) {
-            after[r] = std::make_shared<const TSystemSection>(std::move(values));
-            changed = true;
-        }
+        if (values.fields != before.fields || values.optional != before.optional)
+            changed.emplace_back(r, std::make_shared<const TSystemSection>(std::move(values)));
     }
-    if (!changed && after.size() == m_rows.size()) return false;
-    Push(std::move(after), block.size() == 1 && block[0].size() == 1 ? Str(1230) : Str(1231), row);
+    const QString text = block.size() == 1 && block[0].size() == 1 ? Str(1230) : Str(1231);
+    if (end > m_rows.size()) {
+        TSectionRows after = m_rows;
+        after.resize(end, EmptyRow());
+        for (auto& [r, values] : changed) after[r] = std::move(values);
+        Push(std::move(after), text, row);
+        return true;
+    }
+    if (changed.empty()) return false;
+    m_undo.push(new TReplaceCommand(*this, std::move(changed), text, row));
     return true;
 }
 
@@ -358,6 +389,19 @@ void TSectionTable::ReplaceRows(const std::vector<TSystemSection>& rows, const Q
 void TSectionTable::ReplaceRows(TSectionRows rows, const QString& text)
 {
     Push(std::move(rows), text, -1);
+}
+
+void TSectionTable::SetRowsAt(const std::vector<std::pair<size_t, TSectionRowPtr>>& rows)
+{
+    size_t first = m_rows.size(), last = 0;
+    for (const auto& [r, row] : rows) {
+        if (r >= m_rows.size() || m_rows[r] == row) continue;
+        m_rows[r] = row;
+        first = std::min(first, r);
+        last = std::max(last, r);
+    }
+    if (first < m_rows.size()) emit dataChanged(index(static_cast<int>(first), 0), index(static_cast<int>(last), kInputColumnCount - 1));
+    emit RowsEdited();
 }
 
 void TSectionTable::SetRows(TSectionRows rows)

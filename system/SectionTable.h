@@ -128,6 +128,9 @@ public:
 
     // Without an undo step: the table of a project opened, or of an undo step.
     void SetRows(TSectionRows rows);
+    // Without an undo step: some rows replaced in place (row, new row), as an undo step of an
+    // edit of cells sets them.
+    void SetRowsAt(const std::vector<std::pair<size_t, TSectionRowPtr>>& rows);
 
     // The calculation's outcome for every row (as many as rows; fewer clears the rest), and
     // its figures: `result` lives until the next call (null: none).

@@ -244,6 +244,7 @@ private:
     bool m_settingsRead = false;
     std::vector<TSystemSection> m_sections;  // the rows as last calculated
     std::vector<std::shared_ptr<const TSystemSection>> m_calcRows;  // the grid's rows they were copied from
+    std::vector<std::shared_ptr<const TSystemSection>> m_diagramRows;  // those the riser diagram last drew
     // The tree's depth of every row, and the grid's rows it was found for: an edit that keeps
     // every id and `from` keeps the tree.
     std::vector<int> m_depths;

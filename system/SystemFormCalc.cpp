@@ -86,6 +86,15 @@ bool SameTree(const TSectionRows& rows, const TSectionRows& before)
     return true;
 }
 
+// Makes `kept` hold the rows of `rows`, assigning only those that moved: a copy of a
+// building's rows would count every row's references up and down again.
+void KeepRows(TSectionRows& kept, const TSectionRows& rows)
+{
+    kept.resize(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (kept[r] != rows[r]) kept[r] = rows[r];
+}
+
 // The language's texts by number, each converted once a calculation: thousands of rows may
 // carry the same note.
 class TCachedTexts : public TReporter {
@@ -130,7 +139,7 @@ void TSystemForm::RecalculateNow()
     const TSectionRows& rows = m_table->Rows();
     const size_t n = rows.size();
     if (!SameTree(rows, m_depthRows)) m_depths = Depths(rows);
-    m_depthRows = rows;
+    KeepRows(m_depthRows, rows);
     std::vector<TSectionView> views(n);
     for (size_t r = 0; r < n; ++r) views[r].depth = m_depths[r];
 
@@ -180,7 +189,7 @@ void TSystemForm::RecalculateNow()
             m_sections[r] = *rows[r];
             m_sections[r].line = r + 1;
         }
-        m_calcRows = rows;
+        KeepRows(m_calcRows, rows);
         // A cell being typed counts with what it shows; its row is copied afresh next time.
         if (m_typingAt.isValid() && TSectionTable::IsInputColumn(m_typingAt.column()) &&
             static_cast<size_t>(m_typingAt.row()) < n) {

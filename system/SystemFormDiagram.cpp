@@ -134,7 +134,17 @@ void TSystemForm::ShowDiagram(bool hidden)
     TDiagramOptions options;
     options.figure = static_cast<TDiagramFigure>(std::max(0, FigureBox->currentIndex()));
     options.shade = static_cast<TDiagramShade>(std::max(0, ShadeBox->currentIndex()));
-    DiagramView->Show(m_sections, m_result, m_settings, m_state, options);
+    // The rows whose cells are as when the diagram was last drawn: the same row of the grid
+    // behind them (a row being typed in has none).
+    const size_t n = m_sections.size();
+    std::vector<char> same(n, 0);
+    m_diagramRows.resize(n);
+    for (size_t r = 0; r < n; ++r) {
+        if (r >= m_calcRows.size() || !m_calcRows[r]) m_diagramRows[r] = nullptr;
+        else if (m_diagramRows[r] == m_calcRows[r]) same[r] = 1;
+        else m_diagramRows[r] = m_calcRows[r];
+    }
+    DiagramView->Show(m_sections, m_result, m_settings, m_state, options, &same);
     const QModelIndex at = Grid->currentIndex();
     DiagramView->Select(at.isValid() ? at.row() : -1);
 }

@@ -375,14 +375,17 @@ void TSystemForm::MarkRows(std::vector<TSectionView>& views, QStringList& status
         const TSystemSectionResult& s = m_result.sections[r];
         TSectionView& v = views[r];
         const TSystemSection& row = *rows[r];
-        const QString id = QString::fromStdString(row.Field(TSystemColumn::Section)).trimmed();
         v.fixedSize = !IsBlank(row.Field(TOptionalColumn::Size)) && s.sizeIndex >= 0;
         v.givenFlow = !IsBlank(row.Field(TOptionalColumn::DesignFlow)) && s.demandKnown;
         v.staticHigh = s.staticKnown && s.staticPressure > limit;
-        v.flag = QString::fromStdString(s.flag);
+        if (!s.flag.empty()) v.flag = QString::fromStdString(s.flag);
         v.sizeFlagged = v.fixedSize && v.flag.contains(sizeOutside);
-        if (v.fixedSize) fixed << id;
-        if (v.staticHigh) high << id;
+        // Five of each are named, and a sixth tells there are more: the rest are not converted.
+        auto name = [&row](QStringList& ids) {
+            if (ids.size() < 6) ids << QString::fromStdString(row.Field(TSystemColumn::Section)).trimmed();
+        };
+        if (v.fixedSize) name(fixed);
+        if (v.staticHigh) name(high);
     }
     auto named = [](const QStringList& ids) {
         QStringList shown = ids.mid(0, 5);

@@ -839,4 +839,8 @@ TEST_F(TSystemFixture, RowsKeptFromTheLastCalculationGiveTheSameResult)
     sections.back().line = sections.size();
     unchanged.push_back(1);
     check("a row added");
+    sections.pop_back();
+    sections.pop_back();
+    unchanged.resize(sections.size());
+    check("rows taken away at the end");
 }

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace test;
@@ -154,18 +155,21 @@ private slots:
         QVERIFY(s->DiagramView->Diagram().Pipes()[static_cast<size_t>(rows - 1)].fixtures.contains(QStringLiteral("×2")));
     }
 
-    // After edits of every kind (a figure, the tree, a rise, an id) and their undoing, the
-    // diagram kept from one edit to the next is the one drawn afresh from the same rows.
+    // After edits of every kind (a figure, the tree, a rise, an id, a load, a row inserted)
+    // and their undoing, the diagram kept from one edit to the next is the one drawn afresh
+    // from the same rows: an edit moves the labels of rows it did not touch too.
     void redrawnAsDrawnAfresh()
     {
         TSystemForm* s = OpenBuilding();
         QVERIFY(s);
         const int rows = s->Table()->rowCount();
-        const int length = static_cast<int>(TSystemColumn::Length), rise = static_cast<int>(TSystemColumn::Rise);
+        const int length = static_cast<int>(TSystemColumn::Length), rise = static_cast<int>(TSystemColumn::Rise),
+                  units = static_cast<int>(TSystemColumn::FixtureUnits);
         const struct {
             int row, column;
             const char* text;
-        } edits[] = {{3, length, "17"}, {rows - 1, kFrom, "Nowhere"}, {2, rise, "6"}, {1, kId, "Renamed"}, {4, length, "x"}};
+        } edits[] = {{3, length, "17"}, {10, units, "40"}, {rows - 1, kFrom, "Nowhere"},
+                     {2, rise, "6"},    {1, kId, "Renamed"}, {4, length, "x"}};
         auto same = [s](const char* after) {
             TDiagramOptions options;
             options.figure = static_cast<TDiagramFigure>(s->FigureBox->currentIndex());
@@ -189,16 +193,45 @@ private slots:
             }
             return true;
         };
+        // Unless the whole drawing changed, every pipe drawn otherwise lies in an area the
+        // edit says it changed, where it was and where it is: only those areas are drawn again.
+        auto covered = [s](const std::vector<TDiagramPipe>& pipes, const std::vector<QRectF>& boxes) {
+            const TRiserDiagram& d = s->DiagramView->Diagram();
+            if (d.ChangedWhole()) return true;
+            auto within = [&d](const QRectF& box) {
+                const auto& areas = d.ChangedAreas();
+                return box.isEmpty() || std::any_of(areas.begin(), areas.end(), [&](const QRectF& a) { return a.contains(box); });
+            };
+            for (size_t i = 0; i < pipes.size(); ++i) {
+                const TDiagramPipe &a = pipes[i], &b = d.Pipes()[i];
+                const bool moved = std::tie(a.id, a.size, a.figure, a.fixtures, a.leaf, a.onPath, a.critical, a.fault, a.shade,
+                                            a.shaded) != std::tie(b.id, b.size, b.figure, b.fixtures, b.leaf, b.onPath,
+                                                                  b.critical, b.fault, b.shade, b.shaded) ||
+                                   boxes[i] != d.PipeBounds(static_cast<int>(i));
+                if (moved && !(within(boxes[i]) && within(d.PipeBounds(static_cast<int>(i))))) return false;
+            }
+            return true;
+        };
         for (const auto& e : edits) {
+            const std::vector<TDiagramPipe> pipes = s->DiagramView->Diagram().Pipes();
+            std::vector<QRectF> boxes;
+            for (size_t i = 0; i < pipes.size(); ++i) boxes.push_back(s->DiagramView->Diagram().PipeBounds(static_cast<int>(i)));
+            const QString supplyFlow = pipes[0].figure;
             QVERIFY(s->Table()->setData(s->Table()->index(e.row, e.column), QString::fromLatin1(e.text)));
             s->RecalculateNow();
             QVERIFY(same(e.text));
+            QVERIFY2(covered(pipes, boxes), e.text);
+            // The load on a floor moves the design flow of the pipe from the supply.
+            if (e.column == units) QVERIFY(s->DiagramView->Diagram().Pipes()[0].figure != supplyFlow);
         }
+        s->Table()->InsertRows(2, 1);
+        s->RecalculateNow();
+        QVERIFY(same("a row inserted"));
         s->FigureBox->setCurrentIndex(1);
         QVERIFY(same("another figure"));
         s->ShadeBox->setCurrentIndex(2);
         QVERIFY(same("another shade"));
-        for (size_t i = 0; i < std::size(edits); ++i) {
+        for (size_t i = 0; i <= std::size(edits); ++i) {
             s->UndoStack()->undo();
             s->RecalculateNow();
             QVERIFY(same("an undo"));
