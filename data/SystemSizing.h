@@ -229,8 +229,9 @@ struct TSystemResult {
 
 // What a calculation read from the rows, kept for the next calculation of the same table:
 // a window that recalculates at every edit then reads again only the rows the edit changed.
-// Only rows that read without a fault and have no optional cell are kept, and all of them
-// are forgotten when the units or the demand method they were read with change.
+// Only rows that read without a fault are kept, and all of them are forgotten when anything
+// else their reading depends on changes: the units, the demand method, the fixture library,
+// the occupancy, the default pressures or the material's sizes.
 class TSystemRowMemory {
 public:
     TSystemRowMemory();
