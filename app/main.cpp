@@ -114,9 +114,10 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new TPlainLookStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Quillaby"));
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
+    // The first window's pictures, drawn at build time: its first paint needs no SVG renderer.
+    RegisterPreDrawnPictures();
     // Drawn by the program's own icon engine when first asked for, as the window's own icon
     // is: Qt's SVG icon plugin would be loaded for it at every start.
-    RegisterPreDrawnPictures();
     QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icons/quillaby.svg")));
     try {
         TForm1 window;
